@@ -77,18 +77,22 @@ void World::Begin() {
     m_Root->SetActive(true);
 }
 
-void World::Advance(double seconds) {
+void World::Advance(double seconds, double skipped) {
     const double simulated = std::clamp(seconds, 0.0, MAX_ADVANCE);
     // The tolerance keeps a frame that is a rounding error too long in one piece.
     const int slices = std::max(1, static_cast<int>(std::ceil(simulated / MAX_SLICE - 0.001)));
     for (int i = 0; i < slices; ++i) {
-        Time::BeginFrame(simulated / slices, i == 0 ? std::max(seconds - simulated, 0.0) : 0);
+        Time::BeginFrame(simulated / slices, i == 0 ? skipped + std::max(seconds - simulated, 0.0) : 0);
         RunFrame();
     }
 }
 
 void World::Pause(bool isPaused) {
     Broadcast([](Component& component, bool flag) { component.OnApplicationPause(flag); }, isPaused);
+}
+
+void World::Focus(bool hasFocus) {
+    Broadcast([](Component& component, bool flag) { component.OnApplicationFocus(flag); }, hasFocus);
 }
 
 void World::Quit() {

@@ -34,10 +34,12 @@ public:
 
     void Begin();
 
-    /// Runs as many frames of at most MAX_SLICE as the time needs, and at least one.
-    void Advance(double seconds);
+    /// Runs as many frames of at most MAX_SLICE as the time needs, and at least one. `skipped` is real time that
+    /// passed before them without frames.
+    void Advance(double seconds, double skipped = 0);
 
     void Pause(bool isPaused);
+    void Focus(bool hasFocus);
     void Quit();
 
     /// Changes whenever a node is added, removed, moved in the tree or switched, or a component starts or stops

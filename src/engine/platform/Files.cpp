@@ -1,0 +1,81 @@
+#include "engine/platform/Files.h"
+
+#include "engine/platform/host/FileDescriptor.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void ThrowLastError(const std::filesystem::path& path) {
+    throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+void WriteWhole(const std::filesystem::path& path, std::string_view bytes, bool sync) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file)
+        ThrowLastError(path);
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Id(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            ThrowLastError(path);
+    }
+    if (sync && fsync(file.Id()) != 0)
+        ThrowLastError(path);
+}
+
+} // namespace
+
+std::optional<std::string> Files::Read(const std::filesystem::path& path) {
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file || fstat(file.Id(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string bytes(status.st_size, '\0');
+    for (size_t filled = 0; filled < bytes.size();) {
+        const ssize_t count = read(file.Id(), bytes.data() + filled, bytes.size() - filled);
+        if (count > 0)
+            filled += count;
+        else if (count == 0 || errno != EINTR)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
+    WriteWhole(path, bytes, false);
+}
+
+void Files::Replace(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path draft = path.string() + ".new";
+    WriteWhole(draft, bytes, true);
+    std::filesystem::rename(draft, path);
+    // The rename lives in the folder, which has to reach the disk too.
+    if (const FileDescriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY); folder)
+        fsync(folder.Id());
+}
+
+bool Files::StaysInside(std::string_view relativePath) {
+    const std::filesystem::path path(relativePath);
+    return !path.has_root_path() && relativePath.find('\0') == std::string_view::npos &&
+           std::none_of(path.begin(), path.end(), [](const auto& step) { return step == ".."; });
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "engine-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        ThrowLastError(pattern);
+    m_Path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#include "engine/platform/Random.h"
+
+#include "engine/platform/host/Platform.h"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// SplitMix64: any state is a good seed, and the standard distributions would differ between libraries.
+uint32_t Next() {
+    uint64_t mixed = Platform::Current().randomState += 0x9E3779B97F4A7C15;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
+    return static_cast<uint32_t>((mixed ^ (mixed >> 31)) >> 32);
+}
+
+} // namespace
+
+int Random::Range(int min, int max) {
+    const int64_t span = int64_t{max} - min;
+    const auto step = static_cast<int64_t>(Next() * static_cast<uint64_t>(std::abs(span)) >> 32);
+    return static_cast<int>(span < 0 ? min - step : min + step);
+}
+
+float Random::Range(float min, float max) {
+    return std::lerp(min, max, Value());
+}
+
+float Random::Value() {
+    constexpr float LARGEST = (1 << 24) - 1;
+    return static_cast<float>(Next() >> 8) / LARGEST;
+}
+
+void Random::SetSeed(uint64_t seed) {
+    Platform::Current().randomState = seed;
+}
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Action.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+class Platform;
+
+/// One run of a scene on the current platform: it deals input to the world's frames, passes on pauses and focus, and
+/// saves the preferences whenever the process might end.
+class Application {
+public:
+    /// Builds the scene and wakes it. An exception from the building ends the start, and nothing is saved.
+    explicit Application(const Action& buildScene);
+    /// Quits: the scene's quit callbacks run, then the preferences are saved.
+    ~Application();
+
+    /// Runs the frames for that much time, unless the platform is paused. Time spent paused counts as real time only.
+    void Advance(double seconds);
+    /// Draws into the current GL context.
+    void Draw();
+
+private:
+    Platform& m_Platform;
+    World m_World;
+    bool m_IsPaused = false;
+    bool m_HasFocus = true;
+    double m_PausedSeconds = 0;
+};
+
+} // namespace Engine

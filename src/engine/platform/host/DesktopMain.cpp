@@ -1,0 +1,40 @@
+#include "engine/platform/host/DesktopMain.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/host/Application.h"
+#include "engine/platform/host/DesktopPlatform.h"
+
+#include <cstdlib>
+
+namespace Engine {
+namespace {
+
+void RunFrames(DesktopPlatform& platform, Application& application) {
+    double last = platform.Seconds();
+    while (!platform.quitRequested) {
+        platform.PollEvents();
+        const double now = platform.Seconds();
+        application.Advance(now - std::exchange(last, now));
+        if (!platform.isPaused) {
+            platform.BeginFrame();
+            application.Draw();
+            platform.EndFrame();
+        }
+    }
+}
+
+} // namespace
+
+int RunOnDesktop(const Product& product, bool isEditor, const Action& buildScene) {
+    try {
+        DesktopPlatform platform(product, isEditor);
+        Application application(buildScene);
+        RunFrames(platform, application);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/platform/host/GlWindow.h"
+#include "engine/platform/host/Platform.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+/// The game's area on a surface of that many pixels: all of it for shapes from 9:21 to 3:4, else the largest such
+/// shape that fits, in the middle.
+Display FitPortrait(int surfaceWidth, int surfaceHeight);
+
+/// The platform of a desktop: a resizable portrait window in which the mouse is the finger, and game controllers that
+/// rumble in place of a phone.
+class DesktopPlatform : public Platform {
+public:
+    /// Throws std::runtime_error when there is no display, or when another copy is running.
+    DesktopPlatform(const Product& identity, bool isEditor);
+    ~DesktopPlatform() override;
+
+    /// Takes in what has happened since the last call. While paused it sleeps until something does.
+    void PollEvents();
+    /// Paints the bars; the game is drawn over them.
+    void BeginFrame() const;
+    /// Shows the frame and sleeps until the next one is due.
+    void EndFrame();
+
+    double Seconds() const override;
+    DateTime UtcNow() const override;
+    TimeSpan ZoneOffset(DateTime universal) const override;
+    void PrepareVibration() override;
+    void Vibrate(HapticPattern pattern) override;
+    void StopVibration() override;
+    void OpenAddress(const std::string& address) override;
+    void ComposeMail(const Mail& mail) override;
+
+private:
+    void PlaceWindow() const;
+    void MeasureWindow();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(int what);
+    void HandleFinger(const SDL_Event& event);
+    /// From window units, which start top-left and may each be several pixels.
+    Vec2 ToScreen(float x, float y) const;
+
+    GlWindow m_Window;
+    Vec2 m_WindowSize{1, 1};
+    Vec2 m_SurfaceSize{1, 1};
+    double m_NextFrame = 0;
+};
+
+} // namespace Engine
