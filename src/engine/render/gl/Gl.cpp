@@ -1,0 +1,196 @@
+#include "engine/render/gl/Gl.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace Engine::Gl {
+namespace {
+
+void Attach(GLuint program, GLenum stage, const char* source) {
+    const char* sources[] = {"#version 300 es\nprecision highp float;\n", source};
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    char message[1024] = "";
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    glDeleteShader(shader);
+    if (!compiled)
+        throw std::runtime_error(std::string("A shader does not compile: ") + message);
+}
+
+void AttachSurface(GLuint surface, GLenum attachment, GLenum format, Vec2i size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, surface);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, surface);
+}
+
+GLenum BindingPoint(Buffer::Kind kind) {
+    return kind == Buffer::Kind::Vertices ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER;
+}
+
+} // namespace
+
+Program::Program(const char* vertexSource, const char* fragmentSource)
+    : m_VertexSource(vertexSource), m_FragmentSource(fragmentSource) {}
+
+Program::~Program() {
+    if (m_Id)
+        glDeleteProgram(m_Id);
+}
+
+void Program::Use() {
+    if (!m_Id) {
+        m_Id = glCreateProgram();
+        Attach(m_Id, GL_VERTEX_SHADER, m_VertexSource);
+        Attach(m_Id, GL_FRAGMENT_SHADER, m_FragmentSource);
+        glLinkProgram(m_Id);
+        GLint linked = 0;
+        glGetProgramiv(m_Id, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char message[1024] = "";
+            glGetProgramInfoLog(m_Id, sizeof message, nullptr, message);
+            throw std::runtime_error(std::string("A shader does not link: ") + message);
+        }
+    }
+    glUseProgram(m_Id);
+}
+
+void Program::Set(const char* uniform, int value) {
+    glUniform1i(glGetUniformLocation(m_Id, uniform), value);
+}
+
+void Program::Set(const char* uniform, Vec2 value) {
+    glUniform2fv(glGetUniformLocation(m_Id, uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, Vec3 value) {
+    glUniform3fv(glGetUniformLocation(m_Id, uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, Vec4 value) {
+    glUniform4fv(glGetUniformLocation(m_Id, uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, const Mat4& value) {
+    glUniformMatrix4fv(glGetUniformLocation(m_Id, uniform), 1, GL_FALSE, &value[0][0]);
+}
+
+Buffer::~Buffer() {
+    if (m_Id)
+        glDeleteBuffers(1, &m_Id);
+}
+
+void Buffer::Bind() {
+    if (!m_Id)
+        glGenBuffers(1, &m_Id);
+    glBindBuffer(BindingPoint(m_Kind), m_Id);
+}
+
+void Buffer::Upload(const void* data, size_t bytes) {
+    Bind();
+    glBufferData(BindingPoint(m_Kind), GLsizeiptr(bytes), data,
+                 m_Usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+}
+
+VertexArray::~VertexArray() {
+    if (m_Id)
+        glDeleteVertexArrays(1, &m_Id);
+}
+
+void VertexArray::Bind() {
+    if (!m_Id)
+        glGenVertexArrays(1, &m_Id);
+    glBindVertexArray(m_Id);
+}
+
+void VertexArray::Feed(Buffer& buffer, std::span<const Attribute> attributes, size_t stride, size_t base,
+                       bool perInstance) {
+    constexpr GLenum TYPES[] = {GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE};
+    buffer.Bind();
+    for (const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(attribute.location);
+        glVertexAttribPointer(attribute.location, attribute.count, TYPES[attribute.type],
+                              attribute.type != Attribute::Float, GLsizei(stride),
+                              reinterpret_cast<const void*>(base + attribute.offset));
+        glVertexAttribDivisor(attribute.location, perInstance);
+    }
+}
+
+Texture::~Texture() {
+    if (m_Id)
+        glDeleteTextures(1, &m_Id);
+}
+
+void Texture::Upload(int width, int height, const uint8_t* pixels, Options options) {
+    if (!m_Id)
+        glGenTextures(1, &m_Id);
+    glBindTexture(GL_TEXTURE_2D, m_Id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool single = options.channels == 1;
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, width, height, 0, single ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+    if (options.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Bind(int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, m_Id);
+}
+
+Target::~Target() {
+    if (!m_Id)
+        return;
+    glDeleteFramebuffers(1, &m_Id);
+    glDeleteFramebuffers(1, &m_Staging);
+    glDeleteRenderbuffers(3, m_Surfaces);
+}
+
+void Target::Begin(int width, int height, int samples) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_Outer);
+    if (!m_Id) {
+        glGenFramebuffers(1, &m_Id);
+        glGenFramebuffers(1, &m_Staging);
+        glGenRenderbuffers(3, m_Surfaces);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Id);
+    if (width != m_Width || height != m_Height)
+        Allocate(width, height, samples);
+    glViewport(0, 0, width, height);
+}
+
+void Target::Allocate(int width, int height, int samples) {
+    m_Width = width;
+    m_Height = height;
+    m_IsStagingReady = false;
+    AttachSurface(m_Surfaces[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, {width, height}, samples);
+    AttachSurface(m_Surfaces[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, {width, height}, samples);
+}
+
+void Target::Resolve(Vec2i origin) {
+    const auto copy = [&](GLuint destination, Vec2i to) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        glBlitFramebuffer(0, 0, m_Width, m_Height, to.x, to.y, to.x + m_Width, to.y + m_Height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    };
+    if (origin != Vec2i(0)) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Staging);
+        if (!std::exchange(m_IsStagingReady, true))
+            AttachSurface(m_Surfaces[2], GL_COLOR_ATTACHMENT0, GL_RGBA8, {m_Width, m_Height}, 0);
+        copy(m_Staging, {0, 0});
+    }
+    copy(m_Outer, origin);
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "engine/base/Math.h"
+
+/// Owners of OpenGL ES objects. Each makes its object on first use, so it can be built and destroyed with no context.
+namespace Engine::Gl {
+
+/// The name of one GL object; moves, never copies.
+class Handle {
+public:
+    Handle() = default;
+    Handle(Handle&& other) noexcept : m_Id(std::exchange(other.m_Id, 0)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(m_Id, other.m_Id);
+        return *this;
+    }
+    bool Exists() const { return m_Id != 0; }
+
+protected:
+    ~Handle() = default;
+    unsigned m_Id = 0;
+};
+
+class Program : public Handle {
+public:
+    /// The sources must outlive the program; the version line and the default precision are added to them.
+    Program(const char* vertexSource, const char* fragmentSource);
+    ~Program();
+
+    /// Throws with the driver's message when the sources do not build.
+    void Use();
+    void Set(const char* uniform, int value);
+    void Set(const char* uniform, Vec2 value);
+    void Set(const char* uniform, Vec3 value);
+    void Set(const char* uniform, Vec4 value);
+    void Set(const char* uniform, const Mat4& value);
+
+private:
+    const char* m_VertexSource;
+    const char* m_FragmentSource;
+};
+
+class Buffer : public Handle {
+public:
+    enum class Kind { Vertices, Indices };
+    enum class Usage { Static, Stream };
+
+    explicit Buffer(Kind kind, Usage usage = Usage::Stream) : m_Kind(kind), m_Usage(usage) {}
+    ~Buffer();
+
+    void Bind();
+    /// Binds the buffer and replaces its contents.
+    void Upload(const void* data, size_t bytes);
+    template <class Container>
+    void Upload(const Container& items) {
+        Upload(items.data(), items.size() * sizeof(items[0]));
+    }
+
+private:
+    Kind m_Kind;
+    Usage m_Usage;
+};
+
+/// One input of a vertex shader. Bytes reach the shader normalised.
+struct Attribute {
+    enum Type { Float, Byte, SignedByte };
+    int location;
+    int count;
+    Type type;
+    size_t offset;
+};
+
+class VertexArray : public Handle {
+public:
+    ~VertexArray();
+    void Bind();
+    /// Feeds the attributes from the buffer, starting `base` bytes in. The array must be bound.
+    static void Feed(Buffer& buffer, std::span<const Attribute> attributes, size_t stride, size_t base = 0,
+                     bool perInstance = false);
+};
+
+class Texture : public Handle {
+public:
+    struct Options {
+        int channels = 4; ///< 1 or 4
+        bool mipmaps = false;
+        bool repeat = false;
+    };
+
+    ~Texture();
+    void Upload(int width, int height, const uint8_t* pixels, Options options);
+    void Bind(int unit = 0);
+};
+
+/// A multisampled colour and depth surface that stands in for the bound framebuffer between Begin and Resolve.
+class Target : public Handle {
+public:
+    ~Target();
+    void Begin(int width, int height, int samples);
+    /// Copies the picture to a place in the framebuffer that was bound at Begin, and binds that again.
+    void Resolve(Vec2i origin);
+
+private:
+    void Allocate(int width, int height, int samples);
+
+    /// Samples can only be resolved onto the same rectangle, so a picture for any other place goes through this.
+    unsigned m_Staging = 0;
+    unsigned m_Surfaces[3] = {};
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_Outer = 0;
+    bool m_IsStagingReady = false;
+};
+
+} // namespace Engine::Gl

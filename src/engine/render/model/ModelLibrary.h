@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/render/model/Finish.h"
+#include "engine/render/model/Model.h"
+
+namespace Engine {
+
+/// Builds each model from its file on first use and keeps it. Needs neither a world nor a GL context.
+class ModelLibrary {
+public:
+    using Palette = std::map<std::string, Finish, std::less<>>;
+    /// Returns the text of a file of the models folder, such as "cars/van.model", or nothing when there is none.
+    using Reader = std::function<std::optional<std::string>(const std::string& file)>;
+
+    explicit ModelLibrary(Reader reader) : m_Reader(std::move(reader)) {}
+
+    /// Throws ModelError when the file, or one that it uses, is missing or malformed.
+    const Model& Load(const std::string& name);
+    /// The colours that palette.model names for every model.
+    const Palette& SharedPalette();
+
+private:
+    Reader m_Reader;
+    /// A model that is still being built has no value.
+    std::map<std::string, std::optional<Model>> m_Models;
+    std::optional<Palette> m_Palette;
+};
+
+} // namespace Engine
