@@ -45,7 +45,8 @@ void Physics::Add(BoxCollider& collider) {
 
 void Physics::Remove(BoxCollider& collider) {
     std::erase(m_Colliders, &collider);
-    std::erase_if(m_Contacts, [&](Contact contact) { return contact.mover == &collider || contact.other == &collider; });
+    std::erase_if(m_Contacts,
+                  [&](Contact contact) { return contact.mover == &collider || contact.other == &collider; });
 }
 
 void Physics::Step() {

@@ -27,7 +27,8 @@ struct PathOptions {
     bool isLocal = false;
     /// Above 0, the node's forward axis looks at the point this fraction of the path further on.
     float lookAhead = 0;
-    /// Hears each point as the node reaches it, from 0 for the start. If it pauses the tween, the node rests exactly there.
+    /// Hears each point as the node reaches it, from 0 for the start. If it pauses the tween, the node rests exactly
+    /// there.
     std::function<void(int index)> onWaypoint;
 };
 

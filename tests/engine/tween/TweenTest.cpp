@@ -32,14 +32,14 @@ struct TweenTest : testing::Test {
 TEST(EaseTest, EveryCurveIsContinuousFromZeroToOne) {
     for (int index = 0; index <= static_cast<int>(Ease::InOutBounce); ++index)
         for (int step = 0; step < 1000; ++step)
-            ASSERT_NEAR(Evaluate(Ease(index), step / 1000.f), Evaluate(Ease(index), (step + 1) / 1000.f), 0.05) << index;
+            ASSERT_NEAR(Evaluate(Ease(index), step / 1000.f), Evaluate(Ease(index), (step + 1) / 1000.f), 0.05)
+                << index;
     EXPECT_EQ(ParseEase("InOutBack"), Ease::InOutBack);
     EXPECT_EQ(ParseEase("InOut"), std::nullopt);
 }
 
 TEST_F(TweenTest, RunsAfterItsDelayWithTheDefaultEaseAndEndsExactly) {
-    const Tween tween =
-        Tweens::LocalMoveX(node, 8, 1).SetDelay(0.5f).OnComplete(Note("complete")).OnKill(Note("kill"));
+    const Tween tween = Tweens::LocalMoveX(node, 8, 1).SetDelay(0.5f).OnComplete(Note("complete")).OnKill(Note("kill"));
     node.SetLocalPosition({4, 0, 0});
     Run(1);
     EXPECT_NEAR(X(), 7, 1e-4);
@@ -50,9 +50,8 @@ TEST_F(TweenTest, RunsAfterItsDelayWithTheDefaultEaseAndEndsExactly) {
 }
 
 TEST_F(TweenTest, LoopsRestartBounceOrAddUp) {
-    for (auto [type, midway, end] : {std::tuple{LoopType::Restart, 1.f, 4.f},
-                                     {LoopType::Yoyo, 3.f, 0.f},
-                                     {LoopType::Incremental, 5.f, 8.f}}) {
+    for (auto [type, midway, end] :
+         {std::tuple{LoopType::Restart, 1.f, 4.f}, {LoopType::Yoyo, 3.f, 0.f}, {LoopType::Incremental, 5.f, 8.f}}) {
         node.SetLocalPosition({});
         Tweens::LocalMoveX(node, 4, 1).SetEase(Ease::Linear).SetLoops(2, type);
         Run(1.25);
@@ -139,9 +138,10 @@ TEST_F(TweenTest, AClosedCurveCanRestOnEachWaypointLapAfterLap) {
         reached.push_back(index);
         tween.Pause();
     };
-    tween = Tweens::Path(node, ring, 1.9f, {.isCurved = true, .isClosed = true, .lookAhead = 0.001f, .onWaypoint = rest})
-                .SetEase(Ease::Linear)
-                .SetLoops(Tween::FOREVER);
+    tween =
+        Tweens::Path(node, ring, 1.9f, {.isCurved = true, .isClosed = true, .lookAhead = 0.001f, .onWaypoint = rest})
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::FOREVER);
     for (int stop = 0; stop < 6; ++stop) {
         tween.Play();
         Run(1);
