@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Vorn.h"
+#include "engine/base/NamedEnum.h"
+
+// Stored profiles hold these as numbers or names: add members at the end only.
+namespace Vorn {
+
+NAMED_ENUM(GameMode, Normal, Escape, ChallengeHard, ChallengeCrazy, DailyChallenge, Rescue);
+
+/// The kind of board in play.
+NAMED_ENUM(GamePlayType, DriveOut, Zoomjam, Unpuzzle);
+
+NAMED_ENUM(LoseType, OutOfMoves, DontHitObstacle, CarCrash, CarCrashBarrierV2, DontHitPedestrian, TimeUp, Stuck,
+           TrainCrash);
+
+/// The mechanics that can be active in a road level.
+NAMED_ENUM(ZoomjamElement, Barrier, Obstacle, Pedestrian, Timer, BarrierV2, Rescue, Train, Blind);
+
+NAMED_ENUM(ThemeType, Default, Desert, Forest, Ice, Beach);
+
+/// The mechanics that are each announced once.
+NAMED_ENUM(TutorialImproveNotice, Pedestrian, BarrierV2, Obstacle, Blind, Train, TwoLaneRoad, Rescue, Zigzag);
+
+NAMED_ENUM(EffectType, Gold, Gem);
+
+} // namespace Vorn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/store/IDataService.h"
+#include "core/store/SecurityPrefs.h"
+
+namespace Vorn {
+
+/// The encrypted store. An empty text counts as no value.
+class SecurePrefsDataModule : public IDataService {
+public:
+    using IDataService::IDataService;
+
+    void SetInt(std::string_view key, int value) override { SecurityPrefs::SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { SecurityPrefs::SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { SecurityPrefs::SetString(key, value); }
+    int GetInt(std::string_view key, int defaultValue) override { return SecurityPrefs::GetInt(key, defaultValue); }
+    float GetFloat(std::string_view key, float defaultValue) override {
+        return SecurityPrefs::GetFloat(key, defaultValue);
+    }
+    std::string GetString(std::string_view key, std::string_view defaultValue) override {
+        return SecurityPrefs::GetString(key, defaultValue);
+    }
+    bool HasKey(std::string_view key) override { return SecurityPrefs::HasKey(key); }
+    void Save() override { SecurityPrefs::Save(); }
+};
+
+/// The editor shares the game's encrypted store, so one data folder serves both.
+using SecurePrefsUtilModule = SecurePrefsDataModule;
+
+} // namespace Vorn

@@ -1,0 +1,152 @@
+#include "core/store/SecurityPrefs.h"
+
+#include "core/config/ConfigFile.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Global.h"
+
+namespace Vorn::SecurityPrefs {
+namespace {
+
+constexpr int KEY_BYTES = 32;
+constexpr int BLOCK_BYTES = 16;
+constexpr int KEY_SALT_BYTES = 16;
+constexpr int ITERATIONS = 1000;
+constexpr size_t HASH_LENGTH = 32;
+
+bool IsHex(std::string_view text, size_t length) {
+    return text.size() == length && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+struct Secrets {
+    std::string keySaltPassword;
+    std::string cipherPassword;
+    std::string salt;
+
+    void Describe(Fields& fields) {
+        FIELDS(fields, keySaltPassword, cipherPassword, salt);
+        fields.Require(IsHex(keySaltPassword, 32), "keySaltPassword", "expected 32 lowercase hexadecimal characters");
+        fields.Require(IsHex(cipherPassword, 32), "cipherPassword", "expected 32 lowercase hexadecimal characters");
+        fields.Require(IsHex(salt, 16), "salt", "expected 16 lowercase hexadecimal characters");
+    }
+};
+
+struct DerivedKeys {
+    std::string saltForKey;
+    std::string key;
+    std::string iv;
+
+    DerivedKeys() {
+        Secrets secrets;
+        LoadConfig("secure_prefs", secrets);
+        const std::string salt = Crypto::FromHex(secrets.salt).value();
+        saltForKey =
+            Crypto::ToBase64(Crypto::Pbkdf2HmacSha1(secrets.keySaltPassword, salt, ITERATIONS, KEY_SALT_BYTES));
+        const std::string stream =
+            Crypto::Pbkdf2HmacSha1(secrets.cipherPassword, salt, ITERATIONS, KEY_BYTES + BLOCK_BYTES);
+        key = stream.substr(0, KEY_BYTES);
+        iv = stream.substr(KEY_BYTES);
+    }
+};
+
+std::string EntryName(std::string_view key) {
+    return MakeHash(std::string(key) + Global<DerivedKeys>().saltForKey);
+}
+
+template <class Number>
+Number GetNumber(std::string_view key, Number number) {
+    Value(number).Parse(GetSecurityValue(key));
+    return number;
+}
+
+} // namespace
+
+void LoadSecrets() {
+    Global<DerivedKeys>();
+}
+
+void SetSecurityValue(std::string_view key, std::string_view value) {
+    Preferences::SetString(EntryName(key), Encrypt(std::string(value) + MakeHash(value)));
+}
+
+std::string GetSecurityValue(std::string_view key) {
+    const std::optional<std::string> text = Decrypt(Preferences::GetString(EntryName(key)));
+    if (!text || text->size() < HASH_LENGTH)
+        return {};
+    const std::string value = text->substr(0, text->size() - HASH_LENGTH);
+    return text->ends_with(MakeHash(value)) ? value : std::string();
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    SetSecurityValue(key, value);
+}
+
+void SetInt(std::string_view key, int value) {
+    SetSecurityValue(key, Value(value).ToString());
+}
+
+void SetLong(std::string_view key, int64_t value) {
+    SetSecurityValue(key, Value(value).ToString());
+}
+
+void SetFloat(std::string_view key, float value) {
+    SetSecurityValue(key, Value(value).ToString());
+}
+
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string value = GetSecurityValue(key);
+    return value.empty() ? std::string(defaultValue) : value;
+}
+
+int GetInt(std::string_view key, int defaultValue) {
+    return GetNumber(key, defaultValue);
+}
+
+int64_t GetLong(std::string_view key, int64_t defaultValue) {
+    return GetNumber(key, defaultValue);
+}
+
+float GetFloat(std::string_view key, float defaultValue) {
+    return GetNumber(key, defaultValue);
+}
+
+bool HasKey(std::string_view key) {
+    return !GetSecurityValue(key).empty();
+}
+
+void DeleteKey(std::string_view key) {
+    Preferences::DeleteKey(EntryName(key));
+}
+
+void DeleteAll() {
+    Preferences::DeleteAll();
+}
+
+void Save() {
+    Preferences::Save();
+}
+
+std::string EncryptBytes(std::string_view plain) {
+    const DerivedKeys& keys = Global<DerivedKeys>();
+    return Crypto::AesCbcEncrypt(plain, keys.key, keys.iv);
+}
+
+std::optional<std::string> DecryptBytes(std::string_view cipher) {
+    const DerivedKeys& keys = Global<DerivedKeys>();
+    return Crypto::AesCbcDecrypt(cipher, keys.key, keys.iv);
+}
+
+std::string Encrypt(std::string_view text) {
+    return Crypto::ToBase64(EncryptBytes(text));
+}
+
+std::optional<std::string> Decrypt(std::string_view base64) {
+    const std::optional<std::string> cipher = Crypto::FromBase64(base64);
+    return cipher ? DecryptBytes(*cipher) : std::nullopt;
+}
+
+std::string MakeHash(std::string_view text) {
+    return Crypto::Md5Hex(text);
+}
+
+} // namespace Vorn::SecurityPrefs

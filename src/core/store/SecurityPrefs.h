@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Preferences that cannot be read or edited by hand. An entry's name is a salted hash of its key; its value is the
+/// Base64 of the AES-256-CBC cipher of the text followed by that text's digest. A value that fails any check reads as
+/// empty. The secrets are in assets/config/secure_prefs.json; changing one makes every stored value unreadable.
+namespace Vorn::SecurityPrefs {
+
+/// Reads the secrets now instead of on first use, and throws when they are missing or malformed.
+void LoadSecrets();
+
+void SetSecurityValue(std::string_view key, std::string_view value);
+std::string GetSecurityValue(std::string_view key);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void SetLong(std::string_view key, int64_t value);
+void SetFloat(std::string_view key, float value);
+
+std::string GetString(std::string_view key, std::string_view defaultValue);
+int GetInt(std::string_view key, int defaultValue);
+int64_t GetLong(std::string_view key, int64_t defaultValue);
+float GetFloat(std::string_view key, float defaultValue);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+/// Deletes the plain preferences too.
+void DeleteAll();
+void Save();
+
+std::string EncryptBytes(std::string_view plain);
+std::optional<std::string> DecryptBytes(std::string_view cipher);
+/// Text to Base64 and back.
+std::string Encrypt(std::string_view text);
+std::optional<std::string> Decrypt(std::string_view base64);
+std::string MakeHash(std::string_view text);
+
+} // namespace Vorn::SecurityPrefs
