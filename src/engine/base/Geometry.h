@@ -15,6 +15,18 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Overlaps(const Rect& o) const {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
+
+    Rect Moved(Vec2 offset) const { return {x + offset.x, y + offset.y, width, height}; }
+    /// Wider by `margin` on every side.
+    Rect Grown(Vec2 margin) const { return FromCorners(Min() - margin, Max() + margin); }
+    /// Without area when the two do not overlap.
+    Rect Intersection(const Rect& o) const {
+        const Vec2 min = glm::max(Min(), o.Min());
+        return FromCorners(min, glm::max(min, glm::min(Max(), o.Max())));
+    }
 
     bool operator==(const Rect&) const = default;
 };

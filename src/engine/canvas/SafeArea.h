@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Keeps the anchors of its rectangle on the part of the screen that no notch or system bar covers. Its parent must
+/// span the screen.
+class SafeArea final : public Component {
+protected:
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit();
+
+    Rect m_Anchors;
+};
+
+} // namespace Engine

@@ -1,0 +1,132 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/atlas/BakedIndex.h"
+#include "engine/render/atlas/PageFile.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/scene/Time.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+constexpr double IDLE_SECONDS = 2;
+/// Up to this screen height a backdrop has more pixels than are shown, even at half its size.
+constexpr int SMALL_SCREEN_HEIGHT = 1080;
+constexpr uint8_t WHITE_PIXEL[] = {255, 255, 255, 255};
+constexpr uint8_t CLEAR_PIXEL[] = {0, 0, 0, 0};
+
+void UploadLevels(PageFile file, Gl::Texture& texture) {
+    if (file.Header().isLarge && Screen::Height() <= SMALL_SCREEN_HEIGHT)
+        file.SkipLevel();
+    const int channels = static_cast<int>(file.Header().channels);
+    const PageFile::Level top = file.ReadLevel();
+    texture.Upload(top.width, top.height, top.pixels, {.channels = channels});
+
+    int lastLevel = 0;
+    while (file.HasLevel()) {
+        const PageFile::Level level = file.ReadLevel();
+        glTexImage2D(GL_TEXTURE_2D, ++lastLevel, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+    // Blending two levels would double the cost of a pixel without a GPU.
+    if (lastLevel > 0)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+} // namespace
+
+/// Comes from the file `name` or, without one, from `pixels`.
+struct Atlas::Page {
+    std::string name;
+    Vec2i size;
+    std::vector<uint8_t> pixels;
+    std::unique_ptr<Gl::Texture> texture;
+    double lastUsed = 0;
+
+    void Load() {
+        texture = std::make_unique<Gl::Texture>();
+        try {
+            if (name.empty())
+                texture->Upload(size.x, size.y, pixels.data(), {});
+            else
+                UploadLevels(PageFile(name), *texture);
+        } catch (const AssetError& error) {
+            Log::Error("{}", error.what());
+            texture->Upload(1, 1, CLEAR_PIXEL, {});
+        }
+    }
+};
+
+Atlas::Atlas() {
+    AddPage(1, 1, WHITE_PIXEL);
+    PageNamed(Baked::FONT_PAGE);
+    AddPage(1, 1, CLEAR_PIXEL);
+    try {
+        ReadIndex();
+    } catch (const AssetError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+Atlas::~Atlas() = default;
+
+void Atlas::ReadIndex() {
+    for (BakedIndex index(Baked::SPRITE_INDEX); !index.IsAtEnd();) {
+        const SpriteInfo sprite{std::string(index.Word()),
+                                PageNamed(index.Word()),
+                                index.Uv(),
+                                {index.Number(), index.Number()},
+                                {index.Number(), index.Number(), index.Number(), index.Number()}};
+        m_Sprites.emplace(sprite.name, sprite);
+    }
+}
+
+PageId Atlas::PageNamed(std::string_view name) {
+    const auto index = static_cast<size_t>(std::ranges::find(m_Pages, name, &Page::name) - m_Pages.begin());
+    if (index == m_Pages.size())
+        m_Pages.push_back({std::string(name)});
+    return static_cast<PageId>(index);
+}
+
+bool Atlas::Contains(std::string_view name) const {
+    const auto found = m_Sprites.find(name);
+    return found != m_Sprites.end() && found->second.page != CLEAR_PAGE;
+}
+
+const SpriteInfo& Atlas::Find(std::string_view name) {
+    if (const auto found = m_Sprites.find(name); found != m_Sprites.end())
+        return found->second;
+    Log::Error("art/{}.svg: there is no such sprite", name);
+    return m_Sprites.emplace(name, SpriteInfo{std::string(name), CLEAR_PAGE}).first->second;
+}
+
+PageId Atlas::AddPage(int width, int height, std::span<const uint8_t> pixels) {
+    m_Pages.push_back({"", {width, height}, {pixels.begin(), pixels.end()}});
+    return static_cast<PageId>(m_Pages.size() - 1);
+}
+
+void Atlas::Bind(PageId id, int unit) {
+    Page& page = m_Pages.at(id);
+    page.lastUsed = Time::RealNow();
+    if (!page.texture) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        page.Load();
+        m_HasGrown = true;
+    }
+    page.texture->Bind(unit);
+}
+
+void Atlas::DropIdlePages() {
+    if (!std::exchange(m_HasGrown, false))
+        return;
+    for (Page& page : m_Pages) {
+        if (Time::RealNow() - page.lastUsed > IDLE_SECONDS)
+            page.texture.reset();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// The baked sprites and the textures that they are on; `Global<Atlas>()`. Only Bind needs a GL context. A page is
+/// loaded when it is first drawn.
+class Atlas {
+public:
+    static constexpr PageId WHITE_PAGE = 0;
+    /// The font's distance field, in the red channel.
+    static constexpr PageId FONT_PAGE = 1;
+    static constexpr PageId CLEAR_PAGE = 2;
+
+    Atlas();
+    ~Atlas();
+
+    bool Contains(std::string_view name) const;
+    /// An unknown name is logged and from then on stands for a clear picture.
+    const SpriteInfo& Find(std::string_view name);
+
+    /// A page for a picture made while the game runs: premultiplied RGBA in rows from v = 0.
+    PageId AddPage(int width, int height, std::span<const uint8_t> pixels);
+
+    /// Binds a page, whose colours are premultiplied. One that cannot be read is logged and is clear.
+    void Bind(PageId page, int unit = 0);
+
+    /// Call it when a frame has been drawn. If that frame loaded a page, frees those that have gone unused.
+    void DropIdlePages();
+
+private:
+    struct Page;
+
+    PageId PageNamed(std::string_view name);
+    void ReadIndex();
+
+    std::map<std::string, SpriteInfo, std::less<>> m_Sprites;
+    std::vector<Page> m_Pages;
+    bool m_HasGrown = false;
+};
+
+} // namespace Engine
