@@ -30,6 +30,7 @@ public:
     DateTime UtcNow() const override;
     TimeSpan ZoneOffset(DateTime universal) const override;
     void PrepareVibration() override;
+    bool HasSpeakers() const override { return true; }
     void Vibrate(HapticPattern pattern) override;
     void StopVibration() override;
     void OpenAddress(const std::string& address) override;

@@ -76,6 +76,7 @@ public:
     /// How long a web request may hold up a frame.
     virtual int NetworkWaitMilliseconds() const { return 0; }
 
+    virtual bool HasSpeakers() const { return false; }
     virtual void PrepareVibration() {}
     virtual void Vibrate(HapticPattern pattern) = 0;
     virtual void StopVibration() {}
