@@ -1,0 +1,146 @@
+#include "engine/canvas/input/EventSystem.h"
+
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Global.h"
+#include "engine/scene/Node.h"
+
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+/// How far a finger may slide and still tap, as a part of the screen's height.
+constexpr float DRAG_THRESHOLD = 0.01f;
+
+/// Where to try a tap along each side of a graphic, best first.
+constexpr float TAP_FRACTIONS[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+
+struct SceneEventSystem {
+    Ref<EventSystem> current;
+};
+
+template <class Handler>
+Handler* HandlerAt(Vec2 point) {
+    const Graphic* hit = Global<CanvasSystem>().Raycast(point);
+    for (Node* node = hit ? &hit->GetNode() : nullptr; node; node = node->Parent())
+        if (auto* handler = node->Get<Handler>(); handler && handler->IsRunning())
+            return handler;
+    return nullptr;
+}
+
+std::optional<Vec2> FindPointOn(const Graphic& graphic, const PressHandler& handler) {
+    const Rect area = graphic.GetRectTransform().ScreenRect();
+    const Vec2 min = glm::max(area.Min(), Vec2(0));
+    const Vec2 size = glm::min(area.Max(), Screen::Size()) - min;
+    if (size.x < 1 || size.y < 1)
+        return std::nullopt;
+    for (const float y : TAP_FRACTIONS)
+        for (const float x : TAP_FRACTIONS)
+            if (const Vec2 point = min + size * Vec2(x, y); HandlerAt<PressHandler>(point) == &handler)
+                return point;
+    return std::nullopt;
+}
+
+} // namespace
+
+EventSystem* EventSystem::Current() {
+    return Global<SceneEventSystem>().current;
+}
+
+bool EventSystem::IsPointerOverUI() {
+    return Global<CanvasSystem>().Raycast(Input::PointerPosition()) != nullptr;
+}
+
+std::optional<Vec2> EventSystem::FindTapPoint(const PressHandler& handler) {
+    if (!Current() || !Current()->IsRunning() || !handler.IsRunning() || !handler.CanBePressed())
+        return std::nullopt;
+    for (const Graphic* graphic : handler.GetNode().GetAllInChildren<Graphic>())
+        if (const auto point = graphic->raycastTarget ? FindPointOn(*graphic, handler) : std::nullopt)
+            return point;
+    return std::nullopt;
+}
+
+std::vector<EventSystem::Tappable> EventSystem::Tappables() {
+    std::vector<Tappable> tappables;
+    for (PressHandler* handler : Node::Root().GetAllInChildren<PressHandler>())
+        if (const auto point = FindTapPoint(*handler))
+            tappables.push_back({handler, *point});
+    return tappables;
+}
+
+void EventSystem::Awake() {
+    Global<SceneEventSystem>().current = this;
+}
+
+void EventSystem::OnDisable() {
+    EndPress();
+    EndDrag();
+}
+
+void EventSystem::Step() {
+    if (!IsRunning())
+        return;
+    const Vec2 point = Input::PointerPosition();
+    if (Input::PointerDown())
+        Press(point);
+    else if (Input::PointerUp())
+        Release(point);
+    else if (Input::PointerHeld())
+        Hold(point);
+    else if (DragHandler* handler = Input::Wheel() != 0 ? HandlerAt<DragHandler>(point) : nullptr)
+        handler->OnWheel(Input::Wheel());
+}
+
+void EventSystem::Press(Vec2 point) {
+    EndPress();
+    EndDrag();
+    m_PressPoint = point;
+    if ((m_Grabbed = HandlerAt<DragHandler>(point)))
+        m_Grabbed->OnGrab();
+    if (PressHandler* handler = HandlerAt<PressHandler>(point); handler && handler->CanBePressed()) {
+        m_Pressed = handler;
+        handler->OnPointerDown();
+    }
+}
+
+void EventSystem::Hold(Vec2 point) {
+    if (!m_Grabbed || !m_Grabbed->IsRunning())
+        return EndDrag();
+    if (!m_IsDragging && glm::distance(point, m_PressPoint) > DRAG_THRESHOLD * Screen::Size().y) {
+        EndPress();
+        m_IsDragging = true;
+        m_Grabbed->OnBeginDrag(m_PressPoint);
+    }
+    if (m_IsDragging)
+        m_Grabbed->OnDrag(point);
+}
+
+void EventSystem::Release(Vec2 point) {
+    Hold(point);
+    EndDrag();
+    const Ref<PressHandler> pressed = m_Pressed;
+    // A pressed button shrinks, so a pointer that has not moved counts as over it even at its very edge.
+    const PressHandler* over = HandlerAt<PressHandler>(point);
+    const bool isOver = over == pressed || (!over && point == m_PressPoint);
+    EndPress();
+    if (pressed && isOver && pressed->IsRunning() && pressed->CanBePressed())
+        pressed->OnPointerClick();
+}
+
+void EventSystem::EndPress() {
+    if (PressHandler* pressed = std::exchange(m_Pressed, nullptr))
+        pressed->OnPointerUp();
+}
+
+void EventSystem::EndDrag() {
+    DragHandler* grabbed = std::exchange(m_Grabbed, nullptr);
+    if (std::exchange(m_IsDragging, false) && grabbed)
+        grabbed->OnEndDrag();
+}
+
+} // namespace Engine
