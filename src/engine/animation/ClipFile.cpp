@@ -107,7 +107,9 @@ private:
         const std::vector<ClipKey> keys = ReadKeys(words.subspan(2), *spelling);
         for (const std::string_view name : Split(words[0], ",")) {
             const size_t target = TargetIndex(name);
-            const auto same = [&](const ClipCurve& c) { return c.target == target && c.property == spelling->property; };
+            const auto same = [&](const ClipCurve& c) {
+                return c.target == target && c.property == spelling->property;
+            };
             Require(std::ranges::none_of(m_Clip->curves, same), "a second curve for the same property of ", name);
             m_Clip->curves.push_back({target, spelling->property, keys});
         }

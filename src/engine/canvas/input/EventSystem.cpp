@@ -24,6 +24,10 @@ struct SceneEventSystem {
     Ref<EventSystem> current;
 };
 
+bool HasSlid(Vec2 from, Vec2 to) {
+    return glm::distance(from, to) > DRAG_THRESHOLD * Screen::Size().y;
+}
+
 template <class Handler>
 Handler* HandlerAt(Vec2 point) {
     const Graphic* hit = Global<CanvasSystem>().Raycast(point);
@@ -31,6 +35,12 @@ Handler* HandlerAt(Vec2 point) {
         if (auto* handler = node->Get<Handler>(); handler && handler->IsRunning())
             return handler;
     return nullptr;
+}
+
+/// A pressed button may shrink away from under a pointer that has not moved, which is still a tap.
+bool IsStillOver(const PressHandler& pressed, Vec2 pressPoint, Vec2 point) {
+    return HandlerAt<PressHandler>(point) == &pressed ||
+           (!HasSlid(pressPoint, point) && !RectTransform::Of(pressed.GetNode()).ScreenRect().Contains(point));
 }
 
 std::optional<Vec2> FindPointOn(const Graphic& graphic, const PressHandler& handler) {
@@ -111,7 +121,7 @@ void EventSystem::Press(Vec2 point) {
 void EventSystem::Hold(Vec2 point) {
     if (!m_Grabbed || !m_Grabbed->IsRunning())
         return EndDrag();
-    if (!m_IsDragging && glm::distance(point, m_PressPoint) > DRAG_THRESHOLD * Screen::Size().y) {
+    if (!m_IsDragging && HasSlid(m_PressPoint, point)) {
         EndPress();
         m_IsDragging = true;
         m_Grabbed->OnBeginDrag(m_PressPoint);
@@ -124,11 +134,9 @@ void EventSystem::Release(Vec2 point) {
     Hold(point);
     EndDrag();
     const Ref<PressHandler> pressed = m_Pressed;
-    // A pressed button shrinks, so a pointer that has not moved counts as over it even at its very edge.
-    const PressHandler* over = HandlerAt<PressHandler>(point);
-    const bool isOver = over == pressed || (!over && point == m_PressPoint);
+    const bool isOver = pressed && IsStillOver(*pressed, m_PressPoint, point);
     EndPress();
-    if (pressed && isOver && pressed->IsRunning() && pressed->CanBePressed())
+    if (isOver && pressed->IsRunning() && pressed->CanBePressed())
         pressed->OnPointerClick();
 }
 
