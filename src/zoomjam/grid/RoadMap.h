@@ -1,0 +1,69 @@
+#pragma once
+
+#include "zoomjam/grid/LevelReader.h"
+
+#include <span>
+
+namespace Vorn::Zoomjam {
+
+/// The steps along a road of type "H", "V" or "X". Throws LevelError for any other type.
+std::span<const Cell> GetListDirection(std::string_view roadType);
+
+bool IsInsideBoard(Cell gridPos, Cell boardSize);
+
+struct RoadCell {
+    Cell gridPos{};
+    /// The level's cell, or "EXTEND" beyond the board.
+    std::string cellData;
+    /// "H", "V" or "X", after junctions have become crossings.
+    std::string roadType;
+    bool isExtension = false;
+};
+
+/// The road network of a level: the roads of its grid, carried on for EXTEND_LENGTH cells wherever they leave the
+/// board, with every junction made a crossing.
+class RoadMap {
+public:
+    static constexpr int EXTEND_LENGTH = 10;
+
+    RoadMap() = default;
+    /// Throws LevelError for a bad road type and for roads that overlap.
+    explicit RoadMap(const LevelGrid& grid);
+
+    Cell BoardSize() const { return m_BoardSize; }
+
+    /// The grid's roads in reading order, then the extensions in the order they were laid.
+    const std::vector<RoadCell>& Tiles() const { return m_Tiles; }
+
+    /// Null where there is no road.
+    const RoadCell* Find(Cell gridPos) const;
+    bool IsRoad(Cell gridPos) const { return Find(gridPos) != nullptr; }
+    /// A road of that type, or a crossing.
+    bool IsRoad(Cell gridPos, std::string_view roadType) const;
+    bool IsCrossing(Cell gridPos) const { return IsRoad(gridPos, "X"); }
+    bool IsRoadNeighborTile(Cell gridPos) const;
+
+    /// The box around all extensions with a margin of one cell, both ends included. Without extensions the minimum
+    /// lies above the maximum.
+    Cell ExtendMin() const { return m_ExtendMin; }
+    Cell ExtendMax() const { return m_ExtendMax; }
+
+    /// The cells of that box that lie beside a road, column by column.
+    Cells GetEmptyTiles() const;
+
+private:
+    void Add(RoadCell tile);
+    void ExtendRoadTile(const RoadCell& tile);
+    void MeasureExtensions();
+    bool ShouldConvertToCrossroad(const RoadCell& tile) const;
+    bool HasEnoughNeighboringRoads(Cell gridPos, Cell step, std::string_view roadType) const;
+
+    Cell m_BoardSize{0, 0};
+    Cell m_ExtendMin{0, 0};
+    Cell m_ExtendMax{-1, -1};
+    std::vector<RoadCell> m_Tiles;
+    /// For each cell that a road can reach: its index in m_Tiles, or -1.
+    std::vector<int> m_TileAt;
+};
+
+} // namespace Vorn::Zoomjam
