@@ -3,6 +3,8 @@
 #include "zoomjam/grid/DrivePath.h"
 #include "zoomjam/grid/GridGeometry.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 
@@ -160,7 +162,7 @@ private:
     void RequireRoles(const ObjectPlan& object, std::string_view roles) {
         for (char role : roles)
             if (RolesRead(object).find(role) == std::string::npos)
-                Fail(object, std::string("its ") + role + " cell is missing");
+                Fail(object, fmt::format("its {} cell is missing", role));
     }
 
     void CheckContents() const {
