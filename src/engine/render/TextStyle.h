@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Fields;
+
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
@@ -36,6 +38,8 @@ struct TextStyle {
     Color shadowColor = Color::CLEAR;
 
     bool operator==(const TextStyle&) const = default;
+
+    void Describe(Fields& fields);
 };
 
 } // namespace Engine

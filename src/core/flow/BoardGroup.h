@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/GameBehaviour.h"
+
+namespace Vorn {
+
+/// One of the three kinds of board, as the game flow sees it. Its node is the root of that board's environment.
+class BoardGroup : public GameBehaviour, public IGroup {
+public:
+    /// Clears the board and builds the level.
+    virtual void SetNewLevel(int level) = 0;
+    /// Does nothing when no level is built.
+    virtual void ClearCurrentLevel() = 0;
+
+    /// Undoes the close-up that a lost level ended on.
+    virtual void UndoZoom() {}
+
+    /// What analytics report of the level in play.
+    virtual int GetMovedCount() { return 0; }
+    virtual int GetCountCarOut() { return 0; }
+};
+
+} // namespace Vorn

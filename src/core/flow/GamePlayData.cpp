@@ -1,0 +1,103 @@
+#include "core/flow/GamePlayData.h"
+
+#include "core/flow/RescueLevels.h"
+#include "core/random/RandomPro.h"
+#include "engine/platform/Clock.h"
+
+namespace Vorn {
+namespace {
+
+constexpr int MAX_ADS_A_DAY = 8;
+constexpr int FIRST_JIGSAW_LEVEL = 10;
+constexpr int LEVELS_PER_JIGSAW_PIECE = 5;
+
+} // namespace
+
+void GamePlayData::Init() {
+    LoadLivesToPlayData();
+    LoadRescueOverrideData();
+    LoadWinStreakData();
+}
+
+void GamePlayData::Update() {
+    UpdateLivesToPlay();
+    UpdateWatchAdsDailyData();
+}
+
+void GamePlayData::OnPauseApp(bool pause) {
+    LivesToPlayPauseApp(pause);
+    WinStreakPauseApp(pause);
+}
+
+void GamePlayData::LoadRescueOverrideData() {
+    PlayerSecret& player = PlayerData();
+    if (!std::exchange(player.isUpdateRescueData, true))
+        player.levelRescue = RescueLevels::NextNumberAt(player.level);
+}
+
+void GamePlayData::OnVictory() {
+    if (PlayerData().currentGameMode == GameMode::Normal)
+        NormalLevelOnVictory();
+    LifeCollisionOnVictory();
+    WinStreakOnVictory();
+}
+
+void GamePlayData::NormalLevelOnVictory() {
+    ++totalNormalLevelCompletedThisSession;
+    SagaMapV3OnVictory();
+}
+
+void GamePlayData::SagaMapV3OnVictory() {
+    PlayerSecret& player = PlayerData();
+    if (GetGame().sagaMapVersion != 3 || player.level < FIRST_JIGSAW_LEVEL ||
+        player.level % LEVELS_PER_JIGSAW_PIECE != 0)
+        return;
+    player.SetJigsawPiecesSagaMap(player.jigsawPiecesSagaMap + 1);
+}
+
+void GamePlayData::LifeCollisionOnVictory() {
+    PlayerSecret& player = PlayerData();
+    const bool hasLives = player.currentGameMode != GameMode::Escape && player.currentGameMode != GameMode::Rescue;
+    if (GetGame().hasLifeCollision && hasLives && player.levelExtraLivesLeft > 0)
+        --player.levelExtraLivesLeft;
+}
+
+void GamePlayData::SetRandomGoldReward() {
+    const PlayerSecret& player = PlayerData();
+    const auto [from, to] = GetGame().hasGemShop ? std::pair(15, 20) : std::pair(12, 15);
+    switch (player.currentGameMode) {
+    case GameMode::Normal: return GetGoldRewardData(player.level, from, to);
+    case GameMode::Escape: return GetGoldRewardData(player.levelUnpuzzle, 20, 25);
+    case GameMode::DailyChallenge:
+        return GetGoldRewardData(player.dailyChallengeCount + player.levelDailyChallenge, from, to);
+    default: return;
+    }
+}
+
+void GamePlayData::GetGoldRewardData(int seed, int from, int to) {
+    goldRewardCurrentLevel = RandomPro(seed).RangeFromTo(from, to);
+}
+
+DateTime GamePlayData::GetEndOfDay() {
+    return Clock::Now().Date().AddDays(1).AddSeconds(-1);
+}
+
+void GamePlayData::UpdateWatchAdsDailyData() {
+    if (GetGame().isLimitRewardAds && PlayerData().resetWatchAdsDailyTime < Clock::Now().Ticks())
+        ResetWatchAdsDaily();
+}
+
+void GamePlayData::ResetWatchAdsDaily() {
+    PlayerSecret& player = PlayerData();
+    player.resetWatchAdsDailyTime = GetEndOfDay().Ticks();
+    player.totalRewardWatchedToday = 0;
+    player.watchAdsDailyPrize.clear();
+    EventController::Notify(EventList::GamePlay::RESET_WATCH_ADS_DAILY);
+}
+
+void GamePlayData::IncreaseTotalAdsWatchedToday() {
+    if (GetGame().isLimitRewardAds && PlayerData().totalRewardWatchedToday < MAX_ADS_A_DAY)
+        ++PlayerData().totalRewardWatchedToday;
+}
+
+} // namespace Vorn

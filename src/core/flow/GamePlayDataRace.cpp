@@ -1,0 +1,83 @@
+// The win-streak race: a run of wins against a shrinking field of opponents, who share the prize.
+
+#include "core/config/GameConfig.h"
+#include "core/config/WinStreakConfig.h"
+#include "core/flow/GamePlayData.h"
+#include "core/random/RandomPro.h"
+#include "engine/platform/Clock.h"
+
+#include <algorithm>
+
+namespace Vorn {
+namespace {
+
+constexpr int RACE_PRIZE = 6000;
+constexpr int FIRST_RACE_LEVEL = 10;
+constexpr int HOURS_BETWEEN_RACES = 15;
+
+bool IsAtFinishLine(const PlayerSecret& player) {
+    return player.currentWinStreak == player.LevelsToCompleteWinStreak();
+}
+
+} // namespace
+
+void GamePlayData::LoadWinStreakData() {
+    PlayerSecret& player = PlayerData();
+    if (!GetGame().isHaveWinStreak || !player.isInWinStreak || !player.isFinishWinStreak)
+        return;
+    FinishWinStreak();
+    player.completeWinStreakTime = player.tempCompleteWinStreakTime;
+    player.SetGold(player.gold + (player.totalPlayerRace != 0 ? RACE_PRIZE / player.totalPlayerRace : 0));
+    player.isFinishWinStreak = false;
+}
+
+void GamePlayData::WinStreakPauseApp(bool pause) {
+    PlayerSecret& player = PlayerData();
+    if (!GetGame().isHaveWinStreak || !player.isInWinStreak || !IsAtFinishLine(player))
+        return;
+    player.isFinishWinStreak = pause;
+    player.tempCompleteWinStreakTime = Clock::Now().Ticks();
+}
+
+void GamePlayData::WinStreakOnVictory() {
+    PlayerSecret& player = PlayerData();
+    const bool isRaceLevel = player.currentGameMode == GameMode::Normal || player.currentGameMode == GameMode::Rescue;
+    if (!GetGame().isHaveWinStreak || !isRaceLevel)
+        return;
+    if (player.isInWinStreak) {
+        ++player.currentWinStreak;
+        CalculatePlayerLeft();
+    } else if (player.level >= FIRST_RACE_LEVEL) {
+        if (DateTime(player.completeWinStreakTime).AddHours(HOURS_BETWEEN_RACES) <= Clock::Now())
+            ++lvlCompletedWinStreakTracking;
+    }
+}
+
+void GamePlayData::CalculatePlayerLeft() {
+    PlayerSecret& player = PlayerData();
+    const int finishers = Config().winStreakConfig->GetPlayerLeftBaseOnRacePassed();
+    const float share = RandomPro(player.totalRacePassed + player.currentWinStreak).Range(0.75f, 0.9f);
+    const int survivors = static_cast<int>(share * static_cast<float>(player.totalPlayerRace));
+    player.totalPlayerRace = IsAtFinishLine(player) ? finishers : std::max(survivors, finishers);
+}
+
+void GamePlayData::GetOutOfWinStreak() {
+    PlayerSecret& player = PlayerData();
+    player.isInWinStreak = false;
+    player.currentWinStreak = 0;
+    player.endWinStreakTime = 0;
+    lvlCompletedWinStreakTracking = 0;
+}
+
+void GamePlayData::FinishWinStreak() {
+    GetOutOfWinStreak();
+    PlayerData().completeWinStreakTime = Clock::Now().Ticks();
+    ++PlayerData().totalRacePassed;
+}
+
+void GamePlayData::QuitWinStreak() {
+    GetOutOfWinStreak();
+    PlayerData().completeWinStreakTime = 0;
+}
+
+} // namespace Vorn

@@ -1,0 +1,26 @@
+#include "scene/ConfigAssets.h"
+
+#include "core/config/ChallengeConfig.h"
+#include "core/config/ConfigFile.h"
+#include "core/config/DailyChallengeConfig.h"
+#include "core/config/HomeConfig.h"
+#include "core/config/ScreenConfigs.h"
+#include "core/config/ShopConfig.h"
+#include "core/config/WinStreakConfig.h"
+
+namespace Vorn {
+
+std::shared_ptr<GameConfig> LoadGameConfig() {
+    auto config = std::make_shared<GameConfig>();
+    config->shopConfig = LoadConfig<ShopConfig>("shop");
+    config->homeConfig = LoadConfig<HomeConfig>("home");
+    config->challengeConfig = LoadConfig<ChallengeConfig>("challenge");
+    config->settingsConfig = LoadConfig<SettingsConfig>("settings");
+    config->levelWinConfig = LoadConfig<LevelWinConfig>("level_win");
+    config->dailyChallengeConfig = LoadConfig<DailyChallengeConfig>("daily_challenge");
+    config->inGameConfig = LoadConfig<InGameConfig>("in_game");
+    config->winStreakConfig = LoadConfig<WinStreakConfig>("win_streak");
+    return config;
+}
+
+} // namespace Vorn

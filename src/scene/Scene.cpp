@@ -1,0 +1,60 @@
+#include "scene/Scene.h"
+
+#include "core/flow/DataController.h"
+#include "core/flow/GameController.h"
+#include "core/flow/GamePlayGroup.h"
+#include "core/hub/StaticObjectsContainer.h"
+#include "core/store/SecurityPrefs.h"
+#include "engine/render/Camera.h"
+#include "scene/AddNamed.h"
+#include "scene/ConfigAssets.h"
+
+namespace Vorn {
+namespace {
+
+// The controllers are called in the order in which they are added, here and then in BuildGameControllers.
+// The profile must be loaded first, and the A/B test applied before the game controller starts.
+void BuildPersistentControllers(Node& parent, const std::shared_ptr<GameConfig>& config) {
+    AddNamed<DataController>(parent, config);
+}
+
+// The game controller builds a level and records its result before the UI and the tutorial look at either.
+void BuildGameControllers(Node& hub) {
+    AddNamed<GameController>(hub);
+}
+
+// Each environment is a child of the group, switched off until the game controller shows it.
+void BuildGamePlay(GamePlayGroup& gamePlay) {
+    Node& node = gamePlay.GetNode();
+    gamePlay.gamePlayData = node.Add<GamePlayData>();
+    gamePlay.envHomeScreen = node.AddChild("envHomeScreen", false).Add<EnvHomeScreen>();
+}
+
+/// It sees the canvas's part of the world, and only answers queries.
+Camera& BuildUICamera(Node& root) {
+    Camera& camera = root.AddChild("uiCamera").Add<Camera>();
+    camera.GetNode().SetPosition({0, 0, -10});
+    camera.orthographic = true;
+    camera.draws = false;
+    return camera;
+}
+
+} // namespace
+
+void BuildScene() {
+    SecurityPrefs::LoadSecrets();
+    const std::shared_ptr<GameConfig> config = LoadGameConfig();
+    Node& root = Node::Root();
+
+    // The hub comes first, so that the registries are filled before any other component wakes.
+    BuildGameControllers(AddNamed<EventController>(root).GetNode());
+    auto& container = AddNamed<StaticObjectsContainer>(root);
+    container.staticControllersParent = container.GetNode().AddChild("staticControllersParent");
+    BuildPersistentControllers(*container.staticControllersParent, config);
+
+    auto& gamePlay = AddNamed<GamePlayGroup>(root);
+    gamePlay.uiCamera = BuildUICamera(root);
+    BuildGamePlay(gamePlay);
+}
+
+} // namespace Vorn
