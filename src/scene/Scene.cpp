@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "scene/AddNamed.h"
 #include "scene/ConfigAssets.h"
+#include "scene/ui/UIRoot.h"
+#include "ui/UIController.h"
 
 namespace Vorn {
 namespace {
@@ -21,6 +23,7 @@ void BuildPersistentControllers(Node& parent, const std::shared_ptr<GameConfig>&
 // The game controller builds a level and records its result before the UI and the tutorial look at either.
 void BuildGameControllers(Node& hub) {
     AddNamed<GameController>(hub);
+    AddNamed<UIController>(hub);
 }
 
 // Each environment is a child of the group, switched off until the game controller shows it.
@@ -55,6 +58,7 @@ void BuildScene() {
     auto& gamePlay = AddNamed<GamePlayGroup>(root);
     gamePlay.uiCamera = BuildUICamera(root);
     BuildGamePlay(gamePlay);
+    BuildUIRoot(root);
 }
 
 } // namespace Vorn

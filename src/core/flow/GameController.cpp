@@ -4,6 +4,8 @@
 #include "core/config/ShopConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Input.h"
+#include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
 
 namespace Vorn {
 
@@ -49,6 +51,7 @@ void GameController::HandleNewGame() {
     if (revealsCar)
         return gamePlay.ShowEnvironment(&gamePlay.envUnlockNewCar->GetNode());
     gamePlay.SetGameState(PlayStage::Playing);
+    UI().GetScreenInGame()->SetActive(true);
     OnNewGame();
 }
 

@@ -3,6 +3,9 @@
 #include "core/flow/GamePlayData.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Clock.h"
+#include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
+#include "ui/level/ScreenLevelLose.h"
 
 #include <algorithm>
 
@@ -70,7 +73,7 @@ void GamePlayData::LivesToPlayPauseApp(bool pause) {
     PlayerSecret& player = PlayerData();
     if (!DoLivesCount() || player.livesToPlay <= 0 || player.currentGameMode != GameMode::Normal)
         return;
-    if (GamePlay().IsPlaying() || (GamePlay().IsGameOver() && !GamePlay().IsWin()))
+    if (UI().GetScreenInGame()->IsShow() || UI().GetScreenLevelLose()->IsShow())
         player.levelPending = pause;
 }
 

@@ -1,6 +1,7 @@
 #include "core/flow/GamePlayGroup.h"
 
 #include "core/util/ListHelper.h"
+#include "ui/UIGroup.h"
 
 namespace Vorn {
 
@@ -13,6 +14,9 @@ void GamePlayGroup::LocateGroup() {
 
 Ref<ScreenUI> GamePlayGroup::ScreenOf(PlayStage stage) {
     switch (stage) {
+    case PlayStage::Playing: return UIGroup::GetScreenInGame().Find();
+    case PlayStage::Won: return UIGroup::GetScreenLevelWin().Find();
+    case PlayStage::Lost: return UIGroup::GetScreenLevelLose().Find();
     default: return nullptr;
     }
 }

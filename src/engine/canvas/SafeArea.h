@@ -8,13 +8,15 @@ namespace Engine {
 /// Keeps the anchors of its rectangle on the part of the screen that no notch or system bar covers. Its parent must
 /// span the screen.
 class SafeArea final : public Component {
+public:
+    /// A running one does this itself every frame.
+    void Fit();
+
 protected:
     void OnEnable() override { Fit(); }
     void Update() override { Fit(); }
 
 private:
-    void Fit();
-
     Rect m_Anchors;
 };
 

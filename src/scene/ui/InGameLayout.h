@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/level/ScreenInGame.h"
+
+namespace Vorn {
+
+void BuildInGameScreen(ScreenInGame& screen);
+
+} // namespace Vorn

@@ -1,0 +1,69 @@
+#include "scene/ui/UIRoot.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/input/EventSystem.h"
+#include "scene/ui/InGameLayout.h"
+#include "scene/ui/ResultScreensLayout.h"
+#include "scene/ui/ScreenPlacement.h"
+#include "ui/UIGroup.h"
+
+namespace Vorn {
+
+namespace {
+
+void AddLevelScreens(Node& screens, [[maybe_unused]] Node& popups) {
+    AddScreen(screens, BuildInGameScreen);
+    AddScreen(screens, BuildLevelLoseScreen);
+    AddScreen(screens, BuildLevelWinScreen);
+}
+
+void AddTutorialPopups([[maybe_unused]] Node& popups) {
+    // The notices that explain a mechanic.
+}
+
+void AddHomeScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
+    // The two homes, with settings and rating.
+
+    // The timed rewards.
+}
+
+void AddFeatureScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
+    // The shop and the car reveal.
+
+    // The lucky wheel.
+
+    // The challenge, daily and escape maps.
+
+    // The win-streak race.
+}
+
+void AddOverlays([[maybe_unused]] Node& overlays) {
+    // Flying currency, confetti and toasts.
+}
+
+} // namespace
+
+UIGroup& BuildUIRoot(Node& parent) {
+    Node& root = parent.AddChild("UI");
+    UIGroup& group = root.Add<UIGroup>();
+    group.eventSystem = root.Add<EventSystem>();
+
+    Node& canvas = root.AddChild("canvas");
+    group.canvasScaler = canvas.Add<CanvasScaler>();
+    group.canvas = canvas.Add<Canvas>();
+    group.canvas->FitToScreen();
+
+    // From back to front. Only one of the screens shows at a time.
+    Node& screens = AddFillingNode(canvas, "screens");
+    Node& popups = AddFillingNode(canvas, "popups");
+    Node& overlays = AddFillingNode(canvas, "overlays");
+
+    AddLevelScreens(screens, popups);
+    AddTutorialPopups(popups);
+    AddHomeScreens(screens, popups);
+    AddFeatureScreens(screens, popups);
+    AddOverlays(overlays);
+    return group;
+}
+
+} // namespace Vorn

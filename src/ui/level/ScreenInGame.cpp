@@ -1,0 +1,104 @@
+#include "ui/level/ScreenInGame.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/SafeArea.h"
+#include "engine/canvas/layout/LayoutRule.h"
+#include "engine/platform/Screen.h"
+#include "ui/UIGroup.h"
+
+namespace Vorn {
+
+void ScreenInGame::Show() {
+    ScreenUI::Show();
+    InitGameView();
+    m_InGameLayerDict.ShowCurrent();
+    isNewGame = false;
+}
+
+void ScreenInGame::OnNewGame(bool isInteractable) {
+    isNewGame = true;
+    SetTimeCountdown();
+    SetLevel();
+    SetBtnHelperInteractable(isInteractable);
+    SetRemainingLives();
+}
+
+void ScreenInGame::SetTimeCountdown() {
+    //@ if (auto* layer = m_InGameLayerDict.Current<IInGameTimeCountdown>())
+    //@     layer->SetTimeCountdown(GetZoomjamData().timeCountdown, false);
+}
+
+void ScreenInGame::SetLevel() {
+    m_InGameLayerDict.Call(&IInGameLayer::SetLevel);
+}
+
+void ScreenInGame::SetBtnHelperInteractable(bool isInteractable) {
+    m_InGameLayerDict.Call(&IInGameLayer::SetBtnHelperInteractable, isInteractable);
+}
+
+void ScreenInGame::SetHintHelperInteractable(bool isInteractable) {
+    m_InGameLayerDict.Call(&IInGameLayer::SetHintHelperInteractable, isInteractable);
+}
+
+void ScreenInGame::SetMovesLeft(int movesLeft) {
+    m_InGameLayerDict.Call(&IInGameSetMovesLeft::SetMovesLeft, movesLeft);
+}
+
+void ScreenInGame::ShowHintBarrier(bool isCanHint) {
+    m_InGameLayerDict.Call(&IInGameBarrierV1::ShowHintBarrier, isCanHint);
+}
+
+void ScreenInGame::ShowHelperRemoveBarrier(bool isCanUseHelper) {
+    m_InGameLayerDict.Call(&IInGameBarrierV1::ShowHelperRemoveBarrier, isCanUseHelper);
+}
+
+void ScreenInGame::AddCountdownTime(float increaseTime) {
+    if (auto* layer = m_InGameLayerDict.Current<IInGameAddTimeCountdown>())
+        layer->AddCountdownTime(increaseTime);
+}
+
+void ScreenInGame::AddCountdownTime(const Node& carPos, float increaseTime) {
+    if (auto* layer = m_InGameLayerDict.Current<IInGameAddTimeCountdown>())
+        layer->AddCountdownTime(carPos, increaseTime);
+}
+
+void ScreenInGame::SetRemainingLives() {
+    //@ if (auto* layer = m_InGameLayerDict.Current<IInGameLivesCollision>())
+    //@     layer->SetRemainingLives(GetZoomjamData().remainingLives, GetZoomjamData().isHaveExtraLife);
+}
+
+Vec2 ScreenInGame::GetGameViewSize() {
+    InitGameView();
+    return gameView->Size();
+}
+
+Vec3 ScreenInGame::GetGameViewCenter() {
+    InitGameView();
+    return {gameView->ScreenRect().Center() / Screen::Size(), 0};
+}
+
+void ScreenInGame::SettingBtnFunction() {
+    UI().EnqueuePopup(UI().GetPopUpInGameSettings());
+}
+
+bool ScreenInGame::HelperHelicopterFunction() {
+    //@ remove a car from the board in play
+    ++PlayerData().helperHelicopterCount;
+    return true;
+}
+
+bool ScreenInGame::HelperHintFunction() {
+    //@ show a hint on the board in play
+    ++PlayerData().hintCount;
+    return true;
+}
+
+// A board is built before this screen shows, and a hidden screen does not follow the window by itself.
+void ScreenInGame::InitGameView() {
+    UI().canvas->FitToScreen();
+    if (auto* safeArea = layoutGroup->GetNode().GetInParent<SafeArea>())
+        safeArea->Fit();
+    LayoutRule::RebuildNow(layoutGroup->GetNode());
+}
+
+} // namespace Vorn

@@ -1,0 +1,42 @@
+#include "ui/level/ScreenLevelLose.h"
+
+//@ #include "core/config/GameConfig.h"
+//@ #include "core/config/RemoteConfig.h"
+//@ #include "services/ServicesController.h"
+
+namespace Vorn {
+
+void ScreenLevelLose::Show() {
+    ScreenUI::Show();
+    ShowLayer();
+    ++loseCount;
+}
+
+void ScreenLevelLose::SetGameOverType(LoseType loseType) {
+    m_LevelLoseLayerDict.Call(&ILevelLoseLayer::SetGameOverType, loseType);
+}
+
+void ScreenLevelLose::ResetLoseCount() {
+    loseCount = 1;
+    m_LevelLoseLayerDict.Call(&ILevelLoseResetLoseCount::ResetLoseCount);
+}
+
+void ScreenLevelLose::Continue() {
+    ClickBtnContinue();
+    //@ GetZoomjam().carsController->SetContinue();
+    EventController::RaiseEvent(EventList::GamePlay::LEVEL_CONTINUE);
+}
+
+void ScreenLevelLose::ClickBtnContinue() {
+    ++PlayerData().totalContinueBtnClick;
+    //@ if (PlayerData().totalContinueBtnClick == Config().remoteConfig->GetBtnContinueLimit())
+    //@     Services().PushEvent("click_btn_continue_unique");
+}
+
+void ScreenLevelLose::ClickBtnRetry() {
+    ++PlayerData().totalRetryBtnClick;
+    //@ if (PlayerData().totalRetryBtnClick == Config().remoteConfig->GetBtnRetryLimit())
+    //@     Services().PushEvent("click_btn_retry_unique");
+}
+
+} // namespace Vorn
