@@ -11,7 +11,7 @@ struct Lighting {
     /// Towards the sun.
     Vec3 sun{-0.5f, 0.8f, -0.33f};
     /// What a face turned away from the sun keeps of its colour.
-    Vec3 shade{0.5f, 0.54f, 0.7f};
+    Vec3 shade{0.56f, 0.58f, 0.74f};
     /// How far along the ground a shadow falls for each unit of height. It need not agree with the sun: shadows show
     /// best in front of things, and fronts look best lit.
     Vec3 shadowSlant{0.42f, 0, -0.3f};

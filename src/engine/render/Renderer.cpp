@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/space/MeshPass.h"
+#include "engine/render/space/QuadPass.h"
 #include "engine/render/space/ShadowPass.h"
 #include "engine/render/space/View.h"
 
@@ -20,7 +21,8 @@ struct Renderer::Scene {
         view = View(*camera);
         shadows.Begin(view);
         meshes.Prepare(view, shadows);
-        return meshes.DrawCalls() + shadows.DrawCalls();
+        quads.Prepare(view);
+        return meshes.DrawCalls() + shadows.DrawCalls() + quads.DrawCalls();
     }
 
     void Draw(Vec2i origin) {
@@ -30,6 +32,7 @@ struct Renderer::Scene {
         meshes.Draw(view, Mesh::Layer::Ground);
         shadows.Draw(view);
         meshes.Draw(view, Mesh::Layer::Prop);
+        quads.Draw(view);
         glDisable(GL_DEPTH_TEST);
         target.Resolve(origin);
     }
@@ -38,6 +41,7 @@ struct Renderer::Scene {
     View view;
     MeshPass meshes;
     ShadowPass shadows;
+    QuadPass quads;
     Gl::Target target;
 };
 

@@ -5,8 +5,6 @@
 namespace Engine {
 namespace {
 
-constexpr float SMOOTH_EDGE_COSINE = 0.64f;
-
 uint8_t Byte(float low, float high, float t) {
     return uint8_t(std::clamp(glm::mix(low, high, t), 0.f, 1.f) * 255 + 0.5f);
 }
@@ -27,7 +25,8 @@ Finish Finish::Shaded(float shade) const {
     return {color * kept + std::max(shade - 1, 0.f), paint * kept, gloss, glow};
 }
 
-Mesh Finish::Cover(const Surface& surface, const Finish& top, bool faceted) const {
+Mesh Finish::Cover(const Surface& surface, const Finish& top, float creaseAngle) const {
+    const float crease = std::cos(glm::radians(creaseAngle));
     std::vector<std::vector<Vec3>> facesAt(surface.points.size());
     for (const auto& triangle : surface.triangles)
         for (int point : triangle)
@@ -42,7 +41,7 @@ Mesh Finish::Cover(const Surface& surface, const Finish& top, bool faceted) cons
             // Weighted by area, wide faces stay flat and the bevels between them take the whole curve.
             Vec3 normal(0);
             for (Vec3 other : facesAt[point])
-                if (glm::dot(face, other) > (faceted ? 0.999f : SMOOTH_EDGE_COSINE) * glm::length(other))
+                if (glm::dot(face, other) > crease * glm::length(other))
                     normal += other;
             MeshVertex vertex = Blend(*this, top, heights[point]);
             vertex.position = surface.points[point];

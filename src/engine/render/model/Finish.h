@@ -14,9 +14,9 @@ struct Finish {
 
     /// Below 1 mixes in black; above 1 white, up to 2.
     Finish Shaded(float shade) const;
-    /// The surface as a mesh whose finish runs from this at the bottom to `top`. Edges under 50 degrees are smooth
-    /// unless it is faceted.
-    Mesh Cover(const Surface& surface, const Finish& top, bool faceted) const;
+    /// The surface as a mesh whose finish runs from this at the bottom to `top`. An edge that turns by less
+    /// than `creaseAngle` degrees looks smooth.
+    Mesh Cover(const Surface& surface, const Finish& top, float creaseAngle) const;
 };
 
 } // namespace Engine

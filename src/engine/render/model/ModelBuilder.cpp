@@ -47,14 +47,14 @@ Surface Profile(const ModelStatement& statement) {
     return surface;
 }
 
-Surface ShapeSurface(const ModelStatement& statement) {
+Surface ShapeSurface(const ModelStatement& statement, int fineness) {
     const std::string& verb = statement.Verb();
     const std::vector<float>& n = statement.Subject().numbers;
     const auto expect = [&](size_t count) {
         if (n.size() != count || n[0] <= 0 || std::ranges::min(n) < 0 || (count == 3 && n[2] <= 0))
             statement.Fail(fmt::format("'{}' takes {} positive number(s)", verb, count));
     };
-    const int sides = statement.Count("sides", 10, 2, 96);
+    const int sides = statement.Count("sides", 10, 2, 96) * (statement.Has("flat") ? 1 : fineness);
     const float bevel = statement.Number("bevel", 0);
     if (verb == "box")
         return expect(3), Surface::Box({n[0], n[1], n[2]}, statement.Number("round", 0), bevel);
@@ -193,7 +193,7 @@ Mesh ModelBuilder::BuildUse(const ModelStatement& statement) {
 }
 
 Mesh ModelBuilder::BuildShape(const ModelStatement& statement) const {
-    Surface surface = ShapeSurface(statement);
+    Surface surface = ShapeSurface(statement, m_Library.fineness);
     surface.Deform(statement.Pair("taper", 1), statement.Pair("lean", 0));
     std::erase_if(surface.triangles, [&](auto triangle) { return !(glm::length(surface.Normal(triangle)) > 1e-9f); });
 
@@ -205,8 +205,9 @@ Mesh ModelBuilder::BuildShape(const ModelStatement& statement) const {
     };
     const std::string& bottom = statement.Subject().word;
     const Vec2 shade = statement.Pair("shade", 1);
-    Mesh mesh = finish(bottom, shade.x)
-                    .Cover(surface, finish(statement.Word("fade").value_or(bottom), shade.y), statement.Has("flat"));
+    const float creaseAngle = statement.Has("flat") ? 2 : statement.Verb() == "sphere" ? 120 : 55;
+    const Finish top = finish(statement.Word("fade").value_or(bottom), shade.y);
+    Mesh mesh = finish(bottom, shade.x).Cover(surface, top, creaseAngle);
     mesh.shadowHulls.push_back(std::move(surface.points));
     return mesh;
 }

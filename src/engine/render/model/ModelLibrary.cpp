@@ -2,7 +2,19 @@
 
 #include "engine/render/model/ModelBuilder.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace Engine {
+
+ModelLibrary ModelLibrary::InFolder(std::string folder) {
+    return ModelLibrary([folder](const std::string& file) -> std::optional<std::string> {
+        std::ifstream stream(folder + '/' + file);
+        if (!stream)
+            return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    });
+}
 
 const Model& ModelLibrary::Load(const std::string& name) {
     const std::string file = name + ".model";

@@ -17,7 +17,12 @@ public:
     /// Returns the text of a file of the models folder, such as "cars/van.model", or nothing when there is none.
     using Reader = std::function<std::optional<std::string>(const std::string& file)>;
 
+    /// Multiplies the sides of round shapes, for close-ups.
+    int fineness = 1;
+
     explicit ModelLibrary(Reader reader) : m_Reader(std::move(reader)) {}
+    /// For tools, which read the sources where they lie.
+    static ModelLibrary InFolder(std::string folder);
 
     /// Throws ModelError when the file, or one that it uses, is missing or malformed.
     const Model& Load(const std::string& name);
