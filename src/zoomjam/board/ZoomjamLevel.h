@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/GameBehaviour.h"
+#include "engine/base/Action.h"
+#include "zoomjam/grid/BoardPlan.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Vorn::Zoomjam {
+
+class Barrier;
+class Car;
+class Obstacle;
+class Pedestrian;
+class Train;
+class ZoomjamObject;
+
+/// Builds the road board of a level under one root, and serves it to the rules: its objects, its roads and the way
+/// from cells to world points. The board lies in the plane z = 0, centred on the origin.
+class ZoomjamLevel : public GameBehaviour {
+public:
+    float m_LevelScale = 1;
+
+    /// Each list is in the reading order of its objects' first cells, and so runs parallel to its list in Plan().
+    std::vector<Ref<Car>> listCar;
+    std::vector<Ref<Barrier>> listBarrier;
+    std::vector<Ref<Pedestrian>> listPedestrian;
+    std::vector<Ref<Train>> listTrain;
+    std::vector<Ref<Obstacle>> listObstacle;
+    /// All of the above and the rescue vehicle.
+    std::vector<Ref<ZoomjamObject>> listObject;
+    std::vector<Ref<Node>> listHelicopter;
+
+    /// Builds with the group's mechanics; `levelIndex` seeds the colours. A grid that makes no board throws LevelError
+    /// before anything is built.
+    void SpawnLevel(const LevelGrid& grid, std::string_view levelName, int levelIndex, const Action& onComplete);
+    /// Stops and forgets the board. Its root is the group's to destroy.
+    void OnClearLevel();
+
+    /// The level as it was read.
+    const BoardPlan& Plan() const { return m_Plan; }
+    /// Owns whatever must end with the level. Throws when there is no board.
+    Node& LevelObject() const { return *m_LevelObject; }
+
+    bool IsRoad(Cell gridPos) const { return m_Plan.roads.IsRoad(gridPos); }
+    bool IsRoad(Cell gridPos, std::string_view roadType) const { return m_Plan.roads.IsRoad(gridPos, roadType); }
+    bool IsRoadNeighborTile(Cell gridPos) const { return m_Plan.roads.IsRoadNeighborTile(gridPos); }
+
+    /// The centre of a cell under the level's root.
+    Vec3 CalculatePosition(Cell gridPos) const;
+    Vec3 GetWorldPosFromGridPos(Cell gridPos) const;
+    std::vector<Vec3> GetWorldPositions(const Cells& cells) const;
+
+    static Camera& MainCamera();
+    static bool IsVisible(Vec3 worldPos);
+    bool IsGridPosVisible(Cell gridPos) const { return IsVisible(GetWorldPosFromGridPos(gridPos)); }
+
+    Node& SpawnHelicopter();
+
+private:
+    // The roads, the view and the scenery: see zoomjam/scenery.
+    void CreateRoadTiles(Node& roads, Node& emptyTiles);
+    void AdjustCameraToLevel();
+    void CreateLevelEnvironment();
+
+    void CreateObjects(Node& parent, int levelIndex);
+    template <class T>
+    T& CreateZoomjamObject(const ObjectPlan& plan, Node& parent);
+    void CreateVehicle(const VehiclePlan& plan, Node& parent, int colorSeed);
+    void CreateObstacle(const ObjectPlan& plan, Node& parent);
+    void CreateBarrier(const BarrierPlan& plan, Node& parent);
+    void CreatePedestrian(const PedestrianPlan& plan, Node& parent);
+    void CreateTrain(const TrainPlan& plan, Node& parent);
+    void CreateRescue(const RescuePlan& plan, Node& parent);
+    void CreateRescueFinishPoint(const RescuePlan& plan, Node& parent);
+    void FinalizeLevelSetup();
+
+    BoardPlan m_Plan;
+    Ref<Node> m_LevelObject;
+};
+
+} // namespace Vorn::Zoomjam
