@@ -23,6 +23,15 @@ sanitize: packages
 	@$(call compile,sanitize,all)
 	$(CTEST) --test-dir build/sanitize --exclude-regex Exhaustive
 
+bench: packages
+	@$(call compile,release,bench)
+	$(BIN)/bench
+
+gallery:
+	@tools/install-packages.sh imagemagick fonts-dejavu-core
+	@$(call compile,release,playtest)
+	@tools/gallery/run.sh
+
 format: packages
 	@clang-format -i $(SOURCES)
 

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "support/Contains.h"
+
 using namespace Engine;
 
 EngineTest::EngineTest(const ScriptedSettings& settings) : platform(settings) {
@@ -41,5 +43,5 @@ void EngineTest::Tap(Vec2 point) {
 }
 
 bool EngineTest::Logged(std::string_view text) const {
-    return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return AnyContains(log, text);
 }

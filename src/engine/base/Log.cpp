@@ -9,6 +9,7 @@ namespace {
 
 // The log outlives any one world: it also reports a start that fails.
 LogLevel filter = LogLevel::Warning;
+LogLevel echo = LogLevel::Info;
 Signal<LogLevel, std::string_view> listeners;
 
 } // namespace
@@ -19,6 +20,10 @@ LogLevel Filter() {
 
 void SetFilter(LogLevel lowest) {
     filter = lowest;
+}
+
+void SetEcho(LogLevel lowest) {
+    echo = lowest;
 }
 
 void Listen(const Object& owner, Listener listener) {
@@ -33,8 +38,9 @@ void Write(LogLevel level, std::string_view message) {
     static constexpr const char* LABELS[] = {"info", "warning", "error", "exception"};
     if (level < filter)
         return;
-    std::fprintf(stderr, "%s: %.*s\n", LABELS[static_cast<int>(level)], static_cast<int>(message.size()),
-                 message.data());
+    if (level >= echo)
+        std::fprintf(stderr, "%s: %.*s\n", LABELS[static_cast<int>(level)], static_cast<int>(message.size()),
+                     message.data());
     listeners(level, message);
 }
 

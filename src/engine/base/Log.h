@@ -19,6 +19,8 @@ using Listener = std::function<void(LogLevel level, std::string_view message)>;
 /// The lowest level that passes; `Warning` at first.
 LogLevel Filter();
 void SetFilter(LogLevel lowest);
+/// Keeps the messages below that level off standard error; the listeners still hear them.
+void SetEcho(LogLevel lowest);
 
 /// The listener hears messages for as long as its owner lives.
 void Listen(const Object& owner, Listener listener);

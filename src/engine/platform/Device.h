@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/NamedEnum.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@ namespace Engine {
 
 enum class DevicePlatform { Android, IOS };
 
-enum class CrashKind { AccessViolation, FatalError, Abort };
+NAMED_ENUM(CrashKind, AccessViolation, FatalError, Abort);
 
 struct Mail {
     std::string recipient{};

@@ -1,26 +1,13 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/NamedEnum.h"
 
 #include <string_view>
 
 namespace Engine {
 
-enum class Key {
-    LeftArrow,
-    RightArrow,
-    UpArrow,
-    DownArrow,
-    Home,
-    End,
-    Backspace,
-    Delete,
-    Return,
-    Escape,
-    Tab,
-    R,
-    Count
-};
+NAMED_ENUM(Key, LeftArrow, RightArrow, UpArrow, DownArrow, Home, End, Backspace, Delete, Return, Escape, Tab, R, Count);
 
 /// The pointer (a finger, or the mouse with its left button) and the keyboard, as the running slice of a frame sees
 /// them. Every press and release is seen by exactly one slice, and no slice sees two.

@@ -9,7 +9,7 @@ namespace {
 
 struct Clocks {
     double now = 0, realNow = 0;
-    float delta = 0, realDelta = 0, scale = 1;
+    float delta = 0, realDelta = 0, drawnFrameDelta = 0, scale = 1;
     int64_t frameCount = 0;
 };
 
@@ -21,6 +21,10 @@ float Delta() {
 
 float RealDelta() {
     return Global<Clocks>().realDelta;
+}
+
+float DrawnFrameDelta() {
+    return Global<Clocks>().drawnFrameDelta;
 }
 
 double Now() {
@@ -43,10 +47,11 @@ void SetScale(float scale) {
     Global<Clocks>().scale = std::max(scale, 0.f);
 }
 
-void BeginFrame(double seconds, double skipped) {
+void BeginFrame(double seconds, double skipped, double drawnFrameSeconds) {
     auto& clocks = Global<Clocks>();
     clocks.delta = static_cast<float>(seconds * clocks.scale);
     clocks.realDelta = static_cast<float>(seconds + skipped);
+    clocks.drawnFrameDelta = static_cast<float>(drawnFrameSeconds);
     clocks.now += seconds * clocks.scale;
     clocks.realNow += seconds + skipped;
     ++clocks.frameCount;

@@ -11,6 +11,8 @@ inline constexpr float FIXED_DELTA = 0.02f;
 /// The length of this frame.
 float Delta();
 float RealDelta();
+/// A long picture is worked out in several frames. In the first, this is the real time of them all; in the others, 0.
+float DrawnFrameDelta();
 
 /// The time since the world began.
 double Now();
@@ -22,6 +24,6 @@ float Scale();
 void SetScale(float scale);
 
 /// Starts the next frame; only the world calls it. `skipped` is real time that passed without frames.
-void BeginFrame(double seconds, double skipped);
+void BeginFrame(double seconds, double skipped, double drawnFrameSeconds);
 
 } // namespace Engine::Time

@@ -82,7 +82,8 @@ void World::Advance(double seconds, double skipped) {
     // The tolerance keeps a frame that is a rounding error too long in one piece.
     const int slices = std::max(1, static_cast<int>(std::ceil(simulated / MAX_SLICE - 0.001)));
     for (int i = 0; i < slices; ++i) {
-        Time::BeginFrame(simulated / slices, i == 0 ? skipped + std::max(seconds - simulated, 0.0) : 0);
+        Time::BeginFrame(simulated / slices, i == 0 ? skipped + std::max(seconds - simulated, 0.0) : 0,
+                         i == 0 ? seconds : 0);
         RunFrame();
     }
 }

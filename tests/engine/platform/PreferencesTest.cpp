@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/host/ScriptedPlatform.h"
 
 #include <csignal>
@@ -108,6 +109,7 @@ TEST(Preferences, AFailedWriteIsTriedAgainAtTheNextFlush) {
 }
 
 TEST(Preferences, AKillAtAnyPointOfAFlushLeavesTheOldOrTheNew) {
+    Log::SetFilter(LogLevel::Error);
     for (const bool damaged : {false, true}) {
         std::set<std::string> outcomes;
         Ending ending = Ending::Killed;
@@ -122,6 +124,7 @@ TEST(Preferences, AKillAtAnyPointOfAFlushLeavesTheOldOrTheNew) {
             GTEST_SKIP() << "This system does not let a process trace its child";
         EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"}));
     }
+    Log::SetFilter(LogLevel::Warning);
 }
 
 TEST(Preferences, ASecondCopyOnTheSameFolderIsRefused) {

@@ -1,6 +1,7 @@
 #include "engine/platform/host/Application.h"
 
 #include "engine/platform/host/Platform.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,8 @@ void Application::Advance(double seconds) {
         m_World.Advance(seconds, std::exchange(m_PausedSeconds, 0));
 }
 
-void Application::Draw() {}
+void Application::Draw() {
+    Global<Renderer>().Draw({m_Platform.display.left, m_Platform.display.bottom});
+}
 
 } // namespace Engine

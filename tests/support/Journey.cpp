@@ -1,0 +1,48 @@
+#include "support/Journey.h"
+
+#include "playtest/Script.h"
+#include "support/Contains.h"
+
+#include <fmt/format.h>
+
+using Playtest::Failure;
+
+Journey::Journey(const Engine::ScriptedSettings& settings) : driver(settings) {}
+
+void Journey::TearDown() {
+    driver.Quit();
+}
+
+void Journey::Run(std::string_view script) {
+    Playtest::RunScript(driver, script);
+}
+
+void Journey::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
+    if (!driver.RunUntil(condition, limitSeconds))
+        throw Failure("waited {} s in vain; the screen reads: {}", limitSeconds, fmt::join(Texts(), " | "));
+}
+
+void Journey::WaitFor(std::string_view text, double limitSeconds) {
+    if (!driver.RunUntil([&] { return Sees(text); }, limitSeconds))
+        throw Failure("\"{}\" never showed; the screen reads: {}", text, fmt::join(Texts(), " | "));
+}
+
+void Journey::Tap(std::string_view name) {
+    constexpr double PATIENCE_SECONDS = 5;
+    constexpr float REST_PIXELS = 1;
+    std::optional<Engine::Vec2> point;
+    const auto isAtRest = [&] {
+        const auto before = std::exchange(point, Playtest::FindTap(name).point);
+        return before && point && glm::distance(*before, *point) < REST_PIXELS;
+    };
+    driver.RunUntil(isAtRest, PATIENCE_SECONDS);
+    driver.Tap(name);
+}
+
+bool Journey::Sees(std::string_view text) {
+    return AnyContains(Texts(), text);
+}
+
+bool Journey::Logged(std::string_view text) const {
+    return AnyContains(driver.log, text);
+}

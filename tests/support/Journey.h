@@ -1,0 +1,40 @@
+#pragma once
+
+#include "playtest/Driver.h"
+#include "playtest/Sight.h"
+
+#include <gmock/gmock.h>
+
+/// The whole real game on a fresh data folder, played as a player would. Set the platform up as the test needs it, then
+/// call `Start`. A step that cannot be done, or an exception that reaches the engine, ends the test as a failure.
+class Journey : public testing::Test {
+protected:
+    explicit Journey(const Engine::ScriptedSettings& settings = {});
+    void TearDown() override;
+
+    void Start() { driver.Start(); }
+    void Restart() { driver.Restart(); }
+    /// Playtest commands, one to a line.
+    void Run(std::string_view script);
+
+    void Wait(double seconds) { driver.Wait(seconds); }
+    void WaitUntil(const std::function<bool()>& condition, double limitSeconds = 10);
+    /// Waits until `Sees` the text.
+    void WaitFor(std::string_view text, double limitSeconds = 10);
+
+    /// Like a player, gives the object a few seconds to appear and come to rest first.
+    void Tap(std::string_view name);
+    void Tap(Engine::Vec2 point) { driver.Tap(point); }
+
+    static bool CanTap(std::string_view name) { return static_cast<bool>(Playtest::FindTap(name)); }
+    /// Whether a node of that name is active in the hierarchy.
+    static bool IsShown(std::string_view name) { return !Playtest::FindNodes(name).empty(); }
+    static std::vector<std::string> Texts() { return Playtest::VisibleTexts(); }
+    /// Whether a visible text contains this one.
+    static bool Sees(std::string_view text);
+    /// Whether a log message so far contains the text.
+    bool Logged(std::string_view text) const;
+
+    Playtest::Driver driver;
+    Engine::ScriptedPlatform& platform = driver.platform;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Bench {
+
+/// How often this thread has called `new`.
+long AllocationCount();
+
+} // namespace Bench

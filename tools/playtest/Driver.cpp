@@ -1,0 +1,175 @@
+#include "playtest/Driver.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/host/Application.h"
+#include "engine/platform/host/OffscreenSurface.h"
+#include "playtest/Sight.h"
+#include "scene/Product.h"
+#include "scene/Scene.h"
+
+#include <iostream>
+
+using namespace Engine;
+
+namespace Playtest {
+namespace {
+
+ScriptedSettings ForTheGame(ScriptedSettings settings) {
+    settings.product = Vorn::GameProduct();
+    return settings;
+}
+
+long FramesIn(double seconds) {
+    return std::lround(seconds / Driver::FRAME);
+}
+
+Vec2 PointOrFail(const TapSpot& spot) {
+    if (!spot)
+        throw Failure("{}", spot.reason);
+    return *spot.point;
+}
+
+} // namespace
+
+Driver::Driver(ScriptedSettings settings)
+    : platform(ForTheGame(std::move(settings))), buildScene(Vorn::BuildScene), output(&std::cout) {
+    Log::SetEcho(LogLevel::Error);
+    Log::Listen(m_Listener, [this](LogLevel level, std::string_view message) {
+        log.emplace_back(message);
+        if (level == LogLevel::Exception && !allowsExceptions && !m_Exception)
+            m_Exception = message;
+    });
+}
+
+Driver::~Driver() {
+    m_Application.reset();
+    Log::SetEcho(LogLevel::Info);
+}
+
+void Driver::Start() {
+    if (IsRunning())
+        throw Failure("the game is running already");
+    if (std::exchange(m_HasRun, true))
+        platform.Relaunch();
+    m_Application = std::make_unique<Application>([this] {
+        buildScene();
+        for (const Action& action : afterBuild)
+            action();
+    });
+    Step();
+}
+
+void Driver::Quit() {
+    m_Application.reset();
+    ReportException();
+}
+
+void Driver::Restart() {
+    Quit();
+    Start();
+}
+
+Application& Driver::Game() const {
+    if (!IsRunning())
+        throw Failure("the game is not running");
+    return *m_Application;
+}
+
+void Driver::Step(double seconds) {
+    platform.Pass(seconds);
+    Game().Advance(seconds);
+    if (platform.quitRequested)
+        m_Application.reset();
+    ReportException();
+}
+
+void Driver::ReportException() {
+    if (const auto message = std::exchange(m_Exception, std::nullopt))
+        throw Failure("an exception reached the engine: {}", *message);
+}
+
+void Driver::Wait(double seconds) {
+    for (long frames = FramesIn(seconds); frames > 0; --frames)
+        Step();
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (long frames = FramesIn(limitSeconds); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::Pause(double seconds) {
+    platform.isPaused = true;
+    platform.hasFocus = false;
+    Step(0);
+    Step(seconds);
+    platform.isPaused = false;
+    platform.hasFocus = true;
+    Step();
+}
+
+void Driver::MoveClock(double seconds) {
+    platform.wallClock = platform.wallClock.AddSeconds(seconds);
+}
+
+void Driver::Tap(Vec2 point) {
+    platform.input.Press(point);
+    Step();
+    platform.input.Release(point);
+    Step();
+    // What the release has changed shows only in the frame after it.
+    if (IsRunning())
+        Step();
+}
+
+void Driver::Tap(std::string_view name) {
+    Game();
+    Tap(PointOrFail(FindTap(name)));
+}
+
+void Driver::Tap(const Node& node) {
+    Tap(PointOrFail(FindTap(node)));
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    platform.input.Press(from);
+    Step();
+    const long frames = std::max(1L, FramesIn(seconds));
+    for (long frame = 1; frame <= frames; ++frame) {
+        platform.input.Move(glm::mix(from, to, static_cast<float>(frame) / frames));
+        Step();
+    }
+    platform.input.Release(to);
+    Step();
+}
+
+void Driver::PressKey(Key key) {
+    for (const bool held : {true, false}) {
+        platform.input.SetKey(key, held);
+        Step();
+    }
+}
+
+void Driver::Type(std::string_view text) {
+    platform.input.Type(text);
+    Step();
+    Step();
+}
+
+const OffscreenSurface& Driver::Draw() {
+    if (!m_Surface)
+        m_Surface = std::make_unique<OffscreenSurface>(platform.display.width, platform.display.height);
+    Game().Draw();
+    ReportException();
+    return *m_Surface;
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Draw().SavePng(file);
+}
+
+} // namespace Playtest

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class Node;
+}
+
+/// What a player would see of the running game, and could tap.
+namespace Playtest {
+
+/// Where a finger would reach something, or why it cannot.
+struct TapSpot {
+    std::optional<Engine::Vec2> point;
+    std::string reason;
+
+    explicit operator bool() const { return point.has_value(); }
+};
+
+/// The nodes that are active in the hierarchy and have that name. "Shop/btnClose" asks for a node "btnClose" anywhere
+/// below one named "Shop".
+std::vector<Engine::Node*> FindNodes(std::string_view name);
+
+/// A point at which a tap reaches the node: a control of the canvas, or a collider in the scene.
+TapSpot FindTap(const Engine::Node& node);
+/// The same for the first node of that name that can take a tap, or for the developer GUI's control with that text.
+TapSpot FindTap(std::string_view name);
+
+/// The texts on the screen, without their tags, in drawing order. A text behind a popup's backdrop still counts.
+std::vector<std::string> VisibleTexts();
+
+struct VisibleButton {
+    std::string name;
+    Engine::Vec2 point;
+};
+
+/// The controls that can take a tap now.
+std::vector<VisibleButton> VisibleButtons();
+
+} // namespace Playtest
