@@ -31,7 +31,8 @@ Rect WholeScreen() {
     return Rect::FromCorners({0, 0}, Screen::Size());
 }
 
-bool Covers(const RectTransform& rect, Vec2 screenPoint, Vec2 padding) {
+bool Covers(const RectTransform& rect, Vec2 screenPoint, float leastSize = 0) {
+    const Vec2 padding = glm::max(leastSize - rect.Size(), 0.0f) / 2.0f;
     const Affine2 toScreen = rect.ToScreen();
     return toScreen.Determinant() != 0 && rect.GetRect().Grown(padding).Contains(toScreen.Inverse()(screenPoint));
 }
@@ -183,9 +184,9 @@ bool CanvasSystem::IsHit(const Entry& entry, Vec2 screenPoint) const {
     const Graphic* graphic = entry.graphic;
     if (!graphic || !graphic->raycastTarget || !entry.own.blocksRaycasts || !entry.own.clip.Contains(screenPoint))
         return false;
-    if (entry.own.cutOut >= 0 && Covers(RectTransform::Of(*m_Entries[entry.own.cutOut].node), screenPoint, Vec2(0)))
+    if (entry.own.cutOut >= 0 && Covers(RectTransform::Of(*m_Entries[entry.own.cutOut].node), screenPoint))
         return false;
-    return Covers(graphic->GetRectTransform(), screenPoint, graphic->raycastPadding);
+    return Covers(graphic->GetRectTransform(), screenPoint, graphic->leastTapSize);
 }
 
 Graphic* CanvasSystem::Raycast(Vec2 screenPoint) {

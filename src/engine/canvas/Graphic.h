@@ -29,8 +29,8 @@ public:
 
     /// Takes the taps on its rectangle, even where it is clear.
     bool raycastTarget = true;
-    /// How far outside its rectangle it still takes them.
-    Vec2 raycastPadding{0, 0};
+    /// A rectangle narrower or lower than this takes them as if it were not.
+    float leastTapSize = 0;
     /// Obeys the masks above it.
     bool maskable = true;
 

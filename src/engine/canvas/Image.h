@@ -26,6 +26,7 @@ public:
 
     /// Fit the sprite inside the rectangle undistorted.
     void SetKeepAspect(bool keepAspect) { Change(m_KeepAspect, keepAspect); }
+    bool KeepsAspect() const { return m_KeepAspect; }
     /// Draws a nine-slice's corners larger or smaller. They also shrink by themselves to fit a small rectangle.
     void SetBorderScale(float scale) { Change(m_BorderScale, scale); }
 

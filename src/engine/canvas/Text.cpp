@@ -16,9 +16,9 @@ void Text::SetAlignment(TextAlign align, VerticalAlign verticalAlign) {
     Change(m_Format.verticalAlign, verticalAlign);
 }
 
-Vec2 Text::PreferredSize() const {
+Vec2 Text::SizeWithin(float width) const {
     TextFormat format = m_Format;
-    format.box = {format.wrap ? GetRectTransform().Size().x : 0, 0};
+    format.box = {format.wrap ? width : 0, 0};
     format.minSize = 0;
     return m_Preferred.For(m_Text, format).Size();
 }

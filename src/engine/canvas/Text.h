@@ -27,8 +27,9 @@ public:
     const TextStyle& Style() const { return m_Style; }
     void SetStyle(const TextStyle& style) { Change(m_Style, style); }
 
-    /// At the full font size; wrapped, if it wraps, to the present width of the rectangle.
-    Vec2 PreferredSize() const override;
+    /// At the full font size; wrapped, if it wraps, to that width.
+    Vec2 SizeWithin(float width) const;
+    Vec2 PreferredSize() const override { return SizeWithin(GetRectTransform().Size().x); }
     /// The text as it is shown now.
     const TextLayout& GetLayout() const;
 

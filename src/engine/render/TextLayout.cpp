@@ -68,8 +68,15 @@ void TextLayout::Build(std::string_view text, const TextFormat& format) {
     ParseRichText(text, format.size, m_Characters);
     Measure();
     m_FontSize = format.size;
-    while (!BreakLines(format) && format.minSize > 0 && m_FontSize > format.minSize)
+    while (true) {
+        BreakLines(format.wrap ? format.box.x : 0, format.lineSpacing);
+        const bool fits = m_Size.x <= Limit(format.box.x) && m_Size.y <= Limit(format.box.y);
+        if (fits || format.minSize <= 0 || m_FontSize <= format.minSize)
+            break;
         m_FontSize = std::max(m_FontSize * SHRINK_STEP, format.minSize);
+    }
+    if (format.wrap && format.align == TextAlign::Center && m_Lines.size() > 1)
+        EvenOutLines(format.lineSpacing);
     PlaceLines(format);
 }
 
@@ -110,9 +117,8 @@ TextLayout::Line TextLayout::NextLine(size_t begin, float maxWidth) const {
     return line;
 }
 
-/// Breaks the text at the current font size and tells whether it then fits the box.
-bool TextLayout::BreakLines(const TextFormat& format) {
-    const float maxWidth = Limit(format.wrap ? format.box.x : 0) / m_FontSize;
+void TextLayout::BreakLines(float width, float lineSpacing) {
+    const float maxWidth = Limit(width) / m_FontSize;
     Vec2 extent(0, 0);
     m_Lines.clear();
     for (size_t begin = 0; begin <= m_Characters.size(); begin = m_Lines.back().end + 1) {
@@ -120,11 +126,21 @@ bool TextLayout::BreakLines(const TextFormat& format) {
         if (line.scale == 0)
             line.scale = 1;
         extent.x = std::max(extent.x, line.width);
-        extent.y += line.scale * (m_Lines.empty() ? 1 : format.lineSpacing);
+        extent.y += line.scale * (m_Lines.empty() ? 1 : lineSpacing);
         m_Lines.push_back(line);
     }
     m_Size = extent * m_FontSize;
-    return m_Size.x <= Limit(format.box.x) && m_Size.y <= Limit(format.box.y);
+}
+
+/// Narrows the text for as long as that adds no line, so that a centred paragraph does not end on a lone word.
+void TextLayout::EvenOutLines(float lineSpacing) {
+    const size_t lineCount = m_Lines.size();
+    float width = 0;
+    do {
+        width = m_Size.x;
+        BreakLines(width * SHRINK_STEP, lineSpacing);
+    } while (m_Lines.size() == lineCount && m_Size.x < width);
+    BreakLines(width, lineSpacing);
 }
 
 /// A line is one em high with its capitals in the middle, so a centred caption looks centred.

@@ -43,7 +43,8 @@ private:
 
     void Measure();
     Line NextLine(size_t begin, float maxWidth) const;
-    bool BreakLines(const TextFormat& format);
+    void BreakLines(float width, float lineSpacing);
+    void EvenOutLines(float lineSpacing);
     void PlaceLines(const TextFormat& format);
     void PlaceLine(const Line& line, Vec2 pen);
 
