@@ -126,6 +126,7 @@ public:
         const int day = (m_Number - 1) / 3;
         Basic(DAILY_STAGES, stage);
         Scale(100 + 5 * day);
+        recipe.hasTwoLaneRoads = day > 0;
         recipe.pedestrians = stage != 1;
         recipe.obstacles = day > 0 ? stage : 0;
         recipe.timedBarriers = day > 1 && stage > 0;

@@ -90,9 +90,9 @@ private:
             return std::ranges::any_of(fixtures.keptClear,
                                        [&](Cell other) { return GetDistance(cell, other) < FIXTURE_SPACING; });
         };
-        const auto isAtAnEnd = [&](Cell cell) { return cell.y == 0 || cell.y == m_Draft.Size().y - 1; };
+        const auto isOnTheEdge = [&](Cell cell) { return !m_Draft.IsInner(cell); };
         return m_Draft.IsFreeVerge(cells.front()) && m_Draft.IsFreeVerge(cells.back()) &&
-               std::ranges::none_of(cells, isCrowded) && std::ranges::none_of(cells, isAtAnEnd);
+               std::ranges::none_of(cells, isCrowded) && std::ranges::none_of(cells, isOnTheEdge);
     }
 
     void WriteGate(const Gate& gate, int id) {

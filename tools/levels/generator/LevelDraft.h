@@ -15,6 +15,8 @@ public:
 
     Cell Size() const { return m_Size; }
     bool Contains(Cell cell) const { return IsInsideBoard(cell, m_Size); }
+    /// Not in an outermost row or column, where the screen's edge or the HUD may be close.
+    bool IsInner(Cell cell) const { return IsInsideBoard(cell - 1, m_Size - 2); }
     int IndexOf(Cell cell) const { return cell.y * m_Size.x + cell.x; }
     Cells AllCells() const;
 

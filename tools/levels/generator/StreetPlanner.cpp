@@ -1,6 +1,7 @@
 #include "levels/generator/StreetPlanner.h"
 
 #include "levels/library/LevelCheck.h"
+#include "zoomjam/grid/GridGeometry.h"
 
 #include <algorithm>
 #include <set>
@@ -9,6 +10,9 @@ namespace Vorn::Levels {
 namespace {
 
 constexpr int MAX_TRIES = 200'000;
+constexpr int FEWEST_ROAD_CELLS = 30;
+/// A board that is mostly grass makes its vehicles needlessly small.
+constexpr int LEAST_PERCENT_ROAD = 42;
 
 /// The roads that cross one side of the board, and that side's length.
 struct Axis {
@@ -56,6 +60,15 @@ public:
         : m_Columns(std::move(columns)), m_Rows(std::move(rows)), m_Last(2 * m_Columns.Count(), 2 * m_Rows.Count()) {}
 
     Cell Size() const { return {m_Columns.length, m_Rows.length}; }
+
+    /// The blocks that have road all round them, by Euler's formula for a connected plan.
+    int CountEnclosedBlocks() const {
+        int stretches = 0;
+        for (int y = 1; y < m_Last.y; ++y)
+            for (int x = 1; x < m_Last.x; ++x)
+                stretches += IsOpen({x, y});
+        return stretches - m_Columns.Count() * m_Rows.Count() + 1;
+    }
 
     void CloseStretches(int count, Dice& dice) {
         const int symmetry = dice.Below(5);
@@ -126,7 +139,17 @@ private:
                 junctions += arms > 2;
             }
         }
-        return 3 * junctions >= 2 * m_Columns.Count() * m_Rows.Count() && HasExits();
+        return 3 * junctions >= 2 * m_Columns.Count() * m_Rows.Count() && HasExits() && IsConnected();
+    }
+
+    bool IsConnected() const {
+        Cells reached{{1, 1}};
+        for (size_t i = 0; i < reached.size(); ++i)
+            for (Cell step : LIST_DIRECTION)
+                if (const Cell next = reached[i] + step * 2;
+                    IsOpen(reached[i] + step) && IsInsideBoard(next, m_Last) && !ContainsCell(reached, next))
+                    reached.push_back(next);
+        return std::ssize(reached) == m_Columns.Count() * m_Rows.Count();
     }
 
     bool HasExits() const {
@@ -151,7 +174,7 @@ private:
 /// Small levels are airy and large ones packed, so that boards grow more slowly than the number of vehicles.
 int GetRoadCellsWanted(const Recipe& recipe) {
     const int vehicles = recipe.vehicles + recipe.obstacles;
-    const int percentParked = std::min(42 + vehicles, 78);
+    const int percentParked = std::min(50 + vehicles * 7 / 10, 78);
     const int keptClear = recipe.pedestrians + recipe.timedBarriers + recipe.moveBarriers + recipe.obstacles;
     return vehicles * 215 / percentParked + keptClear;
 }
@@ -194,14 +217,18 @@ LevelDraft DrawTown(const Town& town) {
 } // namespace
 
 LevelDraft PlanStreets(const Recipe& recipe, Dice& dice) {
-    const int wanted = GetRoadCellsWanted(recipe);
+    const int wanted = std::max(GetRoadCellsWanted(recipe), FEWEST_ROAD_CELLS);
+    // A rescue is about choosing a route, so it needs several.
+    const int leastBlocks = !recipe.rescueType.empty() || recipe.vehicles >= 16 ? 2 : 1;
     for (int tries = 0; tries < MAX_TRIES; ++tries) {
         std::optional<Town> town = RollTown(recipe, dice);
         if (!town || CountRoadCells(*town) < wanted)
             continue;
         town->CloseStretches(dice.Below(4), dice);
         const int cells = CountRoadCells(*town);
-        if (cells >= wanted && cells <= wanted + 12)
+        const bool isSnug = cells >= wanted && cells <= wanted + wanted / 10 + 4 &&
+                            100 * cells >= LEAST_PERCENT_ROAD * town->Size().x * town->Size().y;
+        if (isSnug && town->CountEnclosedBlocks() >= leastBlocks)
             return DrawTown(*town);
     }
     throw std::runtime_error("no street plan suits " + std::to_string(recipe.vehicles) + " vehicles");

@@ -38,11 +38,15 @@ struct Obstacle {
 class TrafficPlacer {
 public:
     TrafficPlacer(LevelDraft& draft, const RoadMap& roads, const Fixtures& fixtures, const Recipe& recipe, Dice& dice)
-        : m_Draft(draft), m_Roads(roads), m_Fixtures(fixtures), m_Recipe(recipe), m_Dice(dice),
+        : m_Draft(draft), m_Fixtures(fixtures), m_Recipe(recipe), m_Dice(dice),
           m_Parkings(ListParkings(draft, roads, fixtures, recipe)), m_GatePaths(fixtures.gates.size()),
           m_Total(recipe.vehicles + recipe.obstacles), m_TruckShare(m_Total < 34 ? dice.Between(10, 22) : 8) {
         for (const Parking& parking : m_Parkings)
             m_Options.push_back({&parking, {}});
+        for (Cell cell : draft.AllCells())
+            if (draft.IsInner(cell) && roads.IsRoad(cell) && !roads.IsCrossing(cell) &&
+                !ContainsCell(fixtures.keptClear, cell))
+                m_InnerLanes.push_back(cell);
     }
 
     bool ParkAll() {
@@ -127,11 +131,9 @@ private:
     Cells ObstacleSites(const Option& option) const {
         const CellSet sites = option.parking->path & ~option.parking->nearPath & ~m_Driven;
         Cells cells;
-        for (int y = 1; y < m_Draft.Size().y - 1; ++y)
-            for (int x = 0; x < m_Draft.Size().x; ++x)
-                if (const Cell cell{x, y}; sites[m_Draft.IndexOf(cell)] && !m_Roads.IsCrossing(cell) &&
-                                           !ContainsCell(m_Fixtures.keptClear, cell))
-                    cells.push_back(cell);
+        for (Cell cell : m_InnerLanes)
+            if (sites[m_Draft.IndexOf(cell)])
+                cells.push_back(cell);
         return cells;
     }
 
@@ -179,7 +181,6 @@ private:
     }
 
     LevelDraft& m_Draft;
-    const RoadMap& m_Roads;
     const Fixtures& m_Fixtures;
     const Recipe& m_Recipe;
     Dice& m_Dice;
@@ -188,6 +189,7 @@ private:
     const int m_Total;
     const int m_TruckShare;
 
+    Cells m_InnerLanes;
     std::vector<Option> m_Options;
     WaitGraph m_Graph;
     CellSet m_Occupied;

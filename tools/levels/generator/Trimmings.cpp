@@ -25,8 +25,23 @@ int GetTimeFor(int vehicles, const Recipe& recipe) {
     return (seconds + 4) / 5 * 5;
 }
 
+void SendOffBlockers(const BoardRules& rules, BoardState& state, int vehicle) {
+    for (int blocker : rules.WayOf(vehicle).vehicles) {
+        if (!state.isVehicleOut[blocker]) {
+            rules.Leave(state, blocker);
+            SendOffBlockers(rules, state, blocker);
+        }
+    }
+}
+
+/// Clearing the vehicle's way does not open its box as well, so the box changes the solution.
+bool OutlastsItsBlockers(const BoardRules& rules, BoardState state, int vehicle) {
+    SendOffBlockers(rules, state, vehicle);
+    return state.isVehicleBlind[vehicle];
+}
+
 /// Boxes go on vehicles that cannot leave at once and do not touch another box, so each is a riddle of its own.
-bool AddBlindBox(LevelDraft& draft, Dice& dice) {
+bool AddBlindBox(LevelDraft& draft, bool mustOutlastBlockers, Dice& dice) {
     BoardPlan board = PlanDraft(draft);
     const BoardRules rules(board);
     const auto touchesBox = [&](const VehiclePlan& vehicle) {
@@ -42,7 +57,7 @@ bool AddBlindBox(LevelDraft& draft, Dice& dice) {
             continue;
         BoardState state(board);
         state.isVehicleBlind[index] = true;
-        if (PlanTaps(rules, state)) {
+        if ((!mustOutlastBlockers || OutlastsItsBlockers(rules, state, index)) && PlanTaps(rules, state)) {
             draft.Object(vehicle.gridPos) += "-BL";
             return true;
         }
@@ -112,7 +127,7 @@ void AddCountdown(LevelDraft& draft, const Recipe& recipe) {
 
 bool AddTrimmings(LevelDraft& draft, const Recipe& recipe, Dice& dice) {
     for (int i = 0; i < recipe.blindBoxes; ++i)
-        if (!AddBlindBox(draft, dice))
+        if (!AddBlindBox(draft, i % 2 == 0, dice))
             return false;
     for (int id = 1; id <= recipe.trains; ++id)
         if (!AddTrain(draft, recipe, id))

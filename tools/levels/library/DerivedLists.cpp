@@ -29,7 +29,7 @@ std::vector<DerivedList> DeriveLists(const LevelSource& source) {
             if (file.folder == Folder::SAGA &&
                 HoldsCode(source(rule.followsReplacements ? GetShippedSagaFile(file.number) : file), rule.objectType))
                 numbers.push_back(file.number);
-        lists.push_back({rule.field, fmt::format("[{}]", fmt::join(numbers, ","))});
+        lists.push_back({rule.field, fmt::format("[{}]", fmt::join(numbers, ", "))});
     }
     return lists;
 }
@@ -37,11 +37,11 @@ std::vector<DerivedList> DeriveLists(const LevelSource& source) {
 std::optional<std::string> PutList(std::string configText, const DerivedList& list) {
     const std::string key = fmt::format("\"{}\"", list.field);
     const size_t at = configText.find(key);
-    const size_t open = at == key.npos ? at : configText.find('"', at + key.size());
-    const size_t close = open == key.npos ? open : configText.find('"', open + 1);
+    const size_t open = at == key.npos ? at : configText.find('[', at);
+    const size_t close = open == key.npos ? open : configText.find(']', open);
     if (close == key.npos)
         return std::nullopt;
-    return configText.replace(open + 1, close - open - 1, list.json);
+    return configText.replace(open, close - open + 1, list.json);
 }
 
 } // namespace Vorn::Levels

@@ -4,7 +4,7 @@
 
 namespace Vorn::Levels {
 
-/// A list of saga file numbers that the configuration holds, as JSON text, about the level files.
+/// A list of saga file numbers that the configuration holds about the level files.
 struct DerivedList {
     std::string_view field;
     std::string json;
