@@ -36,6 +36,13 @@ public:
             listener->lifetime = {};
     }
 
+    bool HasListeners() const {
+        for (const auto& listener : m_Listeners)
+            if (listener->lifetime.IsAlive())
+                return true;
+        return false;
+    }
+
     void operator()(Args... args) {
         struct Nesting {
             int& depth;
