@@ -7,11 +7,13 @@
 #include "core/config/ScreenConfigs.h"
 #include "core/config/ShopConfig.h"
 #include "core/config/WinStreakConfig.h"
+#include "modes/driveout/DriveOutConfig.h"
 
 namespace Vorn {
 
 std::shared_ptr<GameConfig> LoadGameConfig() {
     auto config = std::make_shared<GameConfig>();
+    config->driveOutConfig = LoadConfig<DriveOut::DriveOutConfig>("drive_out");
     config->shopConfig = LoadConfig<ShopConfig>("shop");
     config->homeConfig = LoadConfig<HomeConfig>("home");
     config->challengeConfig = LoadConfig<ChallengeConfig>("challenge");

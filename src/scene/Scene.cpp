@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "scene/AddNamed.h"
 #include "scene/ConfigAssets.h"
+#include "scene/driveout/DriveOutScene.h"
 #include "scene/ui/UIRoot.h"
 #include "ui/UIController.h"
 
@@ -30,6 +31,7 @@ void BuildGameControllers(Node& hub) {
 void BuildGamePlay(GamePlayGroup& gamePlay) {
     Node& node = gamePlay.GetNode();
     gamePlay.gamePlayData = node.Add<GamePlayData>();
+    gamePlay.driveOut = BuildDriveOut(node.AddChild("driveOut", false));
     gamePlay.envHomeScreen = node.AddChild("envHomeScreen", false).Add<EnvHomeScreen>();
 }
 

@@ -20,9 +20,9 @@ void DriveOutConfig::Describe(Fields& fields) {
     const auto requireEveryColor = [&](size_t size, const char* name) {
         fields.Require(size == COLORS, name, "must have an entry for each of the seven colours");
     };
-    requireEveryColor(exitMaterials.size(), "exitMaterials");
+    requireEveryColor(exitMaterials.materials.size(), "exitMaterials");
     requireEveryColor(colors.size(), "colors");
-    requireEveryColor(carMaterials.size(), "carMaterials");
+    requireEveryColor(carMaterials.materials.size(), "carMaterials");
     requireEveryColor(symbols.size(), "symbols");
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/config/BaseConfig.h"
-#include "engine/render/Material.h"
+#include "core/config/ListMaterialConfig.h"
 #include "engine/render/Sprite.h"
 
 #include <map>
@@ -35,17 +34,17 @@ public:
     /// By TotalLane: the waypoints that have an exit.
     std::vector<WaypointConnectIndex> waypointConnectIndices;
     // By ColorType.
-    std::vector<Material> exitMaterials;
+    ListMaterialConfig exitMaterials;
     std::vector<Color> colors;
-    std::vector<Material> carMaterials;
+    ListMaterialConfig carMaterials;
     /// Worn by the cars and exits of a colour, so that nothing is told by colour alone.
     std::vector<Sprite> symbols;
     std::map<TotalLane, int> totalLaneDict{{TotalLane::Three, 3}, {TotalLane::Four, 4}, {TotalLane::Six, 6}};
 
     void Describe(Fields& fields);
 
-    Material GetExitMaterial(ColorType color) const { return exitMaterials.at(static_cast<int>(color)); }
-    Material GetMaterialColorType(ColorType color) const { return carMaterials.at(static_cast<int>(color)); }
+    Material GetExitMaterial(ColorType color) const { return exitMaterials.GetElementAt(static_cast<int>(color)); }
+    Material GetMaterialColorType(ColorType color) const { return carMaterials.GetElementAt(static_cast<int>(color)); }
     Color GetSpriteColorType(ColorType color) const { return colors.at(static_cast<int>(color)); }
     Sprite GetSymbol(ColorType color) const { return symbols.at(static_cast<int>(color)); }
 
