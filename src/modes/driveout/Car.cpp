@@ -122,7 +122,8 @@ void Car::SetIsMoving(bool isMoving) {
 }
 
 Tween Car::Drive(const std::vector<Vec3>& points, bool isClosed, std::function<void(int)> onWaypoint) {
-    PathOptions options{.isCurved = true, .isClosed = isClosed, .lookAhead = 0.001f, .onWaypoint = std::move(onWaypoint)};
+    PathOptions options{
+        .isCurved = true, .isClosed = isClosed, .lookAhead = 0.001f, .onWaypoint = std::move(onWaypoint)};
     return Tweens::Path(GetNode(), points, points.size() / m_Velocity, std::move(options)).SetEase(Ease::Linear);
 }
 

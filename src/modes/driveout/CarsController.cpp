@@ -87,7 +87,7 @@ void CarsController::InitCarsColor(int seed, int minCount) {
 
 ColorType CarsController::GetColorTypeForCar(RandomPro& random, int minCount) const {
     std::vector<ColorType> scarce;
-    for (const auto [color, count] : m_ColorTypeCountDict)
+    for (const auto& [color, count] : m_ColorTypeCountDict)
         if (count < minCount)
             scarce.push_back(color);
     if (!scarce.empty())

@@ -58,14 +58,15 @@ DriveOut::DriveOutLevel& BuildLevel(Node& root) {
 }
 
 Node& BuildCarOutParticle(Node& root) {
-    root.Add<ParticleSystem>().settings = {.sprite = "board/star",
-                                           .burst = 22,
-                                           .life = {0.5f, 0.9f},
-                                           .size = {0.4f, 0.8f},
-                                           .scatter = {7, 3, 7},
-                                           .drag = 3,
-                                           .spin = 300,
-                                           .colors = {Color::Hex(0xffc531), Color::Hex(0xfff7e6), Color::Hex(0xff9436)}};
+    root.Add<ParticleSystem>().settings = {
+        .sprite = "board/star",
+        .burst = 22,
+        .life = {0.5f, 0.9f},
+        .size = {0.4f, 0.8f},
+        .scatter = {7, 3, 7},
+        .drag = 3,
+        .spin = 300,
+        .colors = {Color::Hex(0xffc531), Color::Hex(0xfff7e6), Color::Hex(0xff9436)}};
     return root;
 }
 
