@@ -1,5 +1,7 @@
 #include "levels/library/LevelFile.h"
 
+#include "zoomjam/choice/ZoomjamGroupConfig.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -28,15 +30,19 @@ std::vector<int> FromTo(int first, int last) {
     return numbers;
 }
 
+std::vector<int> ToList(std::span<const int> numbers) {
+    return {numbers.begin(), numbers.end()};
+}
+
 std::vector<std::pair<std::string_view, std::vector<int>>> ListFolders() {
     return {
-        {Folder::SAGA, FromTo(1, 784)},
+        {Folder::SAGA, FromTo(1, ZoomjamGroupConfig::LEVEL_MAX_FROM_CSV)},
         {Folder::OBSTACLE, FromTo(1, 4)},
         {Folder::MOVE_BARRIER, FromTo(1, 10)},
-        {Folder::TIMED_BARRIER, {15, 20, 25, 30, 35}},
-        {Folder::HARDER_TWIN, {4, 6, 17, 23, 47}},
-        {Folder::TRAIN, {9, 14, 19, 24, 28, 34, 39, 46, 51}},
-        {Folder::NEW_MECHANIC, {13, 17, 39, 42, 44, 47, 51, 53, 59, 79}},
+        {Folder::TIMED_BARRIER, ToList(ZoomjamGroupConfig::ListLevelReplaceBarrierV2)},
+        {Folder::HARDER_TWIN, ToList(ZoomjamGroupConfig::ListLevelDifficultyV2)},
+        {Folder::TRAIN, ToList(ZoomjamGroupConfig::ListLevelsTrainTimer)},
+        {Folder::NEW_MECHANIC, ToList(ZoomjamGroupConfig::ListLevelsNewMechanic)},
         {Folder::REPLACEMENT, FromTo(0, 8)},
         {Folder::DAILY, FromTo(1, 12)},
         {Folder::RESCUE, FromTo(1, 10)},
