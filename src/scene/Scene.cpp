@@ -9,6 +9,7 @@
 #include "scene/AddNamed.h"
 #include "scene/ConfigAssets.h"
 #include "scene/driveout/DriveOutScene.h"
+#include "scene/services/ServicesScene.h"
 #include "scene/ui/UIRoot.h"
 #include "ui/UIController.h"
 
@@ -19,6 +20,7 @@ namespace {
 // The profile must be loaded first, and the A/B test applied before the game controller starts.
 void BuildPersistentControllers(Node& parent, const std::shared_ptr<GameConfig>& config) {
     AddNamed<DataController>(parent, config);
+    BuildServiceControllers(parent);
 }
 
 // The game controller builds a level and records its result before the UI and the tutorial look at either.
@@ -61,6 +63,7 @@ void BuildScene() {
     gamePlay.uiCamera = BuildUICamera(root);
     BuildGamePlay(gamePlay);
     BuildUIRoot(root);
+    BuildServiceOverlays(root);
 }
 
 } // namespace Vorn

@@ -1,18 +1,14 @@
 #include "core/flow/DataController.h"
 
 #include "core/config/GameConfig.h"
-#include "core/store/JsonTextModule.h"
-#include "core/store/SecurePrefsDataModule.h"
 #include "engine/platform/Device.h"
+#include "services/ServicesController.h"
+#include "services/abtest/UserVersionData.h"
 
 namespace Vorn {
 
 IDataService& DataController::Store() {
-    struct SecureStore {
-        JsonTextModule json;
-        SecurePrefsDataModule store{json};
-    };
-    return Global<SecureStore>().store;
+    return Services().DataSecure();
 }
 
 void DataController::LocateController() {
@@ -49,6 +45,7 @@ void DataController::BehaviourQuitApp() {
 
 void DataController::LoadData() {
     LoadData<PlayerSecret>(PLAYER_DATA_KEY);
+    LoadData<UserVersionData>(UserVersionData::KEY);
     m_PlayerSecret = Pool::Share<PlayerSecret>();
     ++m_PlayerSecret->session;
     m_PlayerSecret->lastVersion = Device::Version();
@@ -61,9 +58,15 @@ void DataController::SaveData() {
         return;
     m_PlayerSecret->SaveLastPlayTime();
     Store().SetObject(PLAYER_DATA_KEY, *m_PlayerSecret);
+    Store().SetObject(UserVersionData::KEY, Pool::Get<UserVersionData>());
     for (const auto& [key, save] : m_DictAutoSave)
         save();
-    Store().Save();
+    Services().SaveData();
+}
+
+void DataController::InitUserVersionData() {
+    if (auto& history = Pool::Get<UserVersionData>(); history.IsEmpty())
+        history.AddUserVersion({"0.9.0", "AB_20231130_v1"}, false);
 }
 
 } // namespace Vorn

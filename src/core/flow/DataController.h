@@ -31,6 +31,8 @@ public:
     void LoadData();
     /// Writes nothing before the load, or while Game::isDebugReset is set.
     void SaveData();
+    /// Gives an install from before the version history its first entry.
+    static void InitUserVersionData();
 
     /// Registers the record stored under the key. Without a readable one, the registered record stays.
     template <class T>

@@ -3,6 +3,7 @@
 #include "engine/canvas/SafeArea.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LinearLayout.h"
+#include "scene/services/BannerLayout.h"
 #include "scene/ui/ScreenPlacement.h"
 
 namespace Vorn {
@@ -26,6 +27,7 @@ void BuildInGameScreen(ScreenInGame& screen) {
 
     screen.gameView = RectTransform::Of(AddFillingNode(hud, "gameView"));
     screen.gameView->SetOffsets({0, BOTTOM_BAND}, {0, -TOP_BAND});
+    AddBannerPlaceholder(column);
 
     screen.inGameLayerVersion = screen.GetNode().Add<InGameLayerVersion>();
 }

@@ -1,0 +1,59 @@
+#include "scene/services/ServicesScene.h"
+
+#include "core/config/ConfigFile.h"
+#include "scene/AddNamed.h"
+#include "scene/services/BannerLayout.h"
+#include "scene/services/ConsentLayout.h"
+#include "scene/services/HouseAdsLayout.h"
+#include "sdk/local/LocalSuite.h"
+#include "services/ServicesConfig.h"
+#include "services/ServicesController.h"
+#include "services/abtest/ABTestAndroid.h"
+#include "services/abtest/ABTestController.h"
+#include "services/abtest/ABTestIOS.h"
+#include "services/ads/placements/AdsController.h"
+#include "services/ads/placements/AdvertyController.h"
+#include "services/ads/placements/AudioMobController.h"
+#include "services/notifications/NotificationBehaviour.h"
+#include "services/notifications/NotificationController.h"
+
+namespace Vorn {
+namespace {
+
+void InstallLocalServices() {
+    auto& suite = Global<Sdk::Local::LocalSuite>();
+    LoadConfig("local_services", suite.settings);
+    Sdk::Install(suite);
+}
+
+void BuildBillboard(AdvertyController& controller) {
+    Node& billboard = controller.GetNode().AddChild("advertyBillboard", false);
+    controller.advertyBillboard = billboard.Add<AdvertyBillboard>();
+}
+
+} // namespace
+
+void BuildServiceControllers(Node& parent) {
+    InstallLocalServices();
+    auto& services = AddNamed<ServicesController>(parent);
+    services.config = ServicesConfig::Load();
+    services.canvasBanner = {"CanvasBanner", BuildBannerCanvas};
+
+    auto& abTest = AddNamed<ABTestController>(parent);
+    abTest.abAndroid = abTest.GetNode().Add<ABTestAndroid>();
+    abTest.abTestIOS = abTest.GetNode().Add<ABTestIOS>();
+
+    AddNamed<AdsController>(parent);
+    BuildBillboard(AddNamed<AdvertyController>(parent));
+    AddNamed<AudioMobController>(parent);
+
+    auto& notifications = AddNamed<NotificationController>(parent);
+    notifications.notificationBehaviour = notifications.GetNode().Add<VornModules::NotificationBehaviour>();
+}
+
+void BuildServiceOverlays(Node& root) {
+    BuildHouseAds(root, Global<Sdk::Local::LocalSuite>());
+    BuildConsent(AddNamed<ConsentController>(root));
+}
+
+} // namespace Vorn

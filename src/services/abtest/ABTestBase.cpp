@@ -1,0 +1,27 @@
+#include "services/abtest/ABTestBase.h"
+
+#include "services/abtest/ABTestConfig.h"
+
+namespace Vorn {
+
+void ABTestBase::PresetAllAbTest(Game& game) const {
+    game.timeDelayFullAds = 30;
+}
+
+ABTestBase::ResultStep ABTestBase::FindResultStep(const std::string& name) const {
+    return m_ResultSteps.contains(name) ? m_ResultSteps.at(name) : nullptr;
+}
+
+ABTestBase::UpdateStep ABTestBase::FindUpdateStep(const std::string& name) const {
+    return m_UpdateSteps.contains(name) ? m_UpdateSteps.at(name) : nullptr;
+}
+
+void ABTestBase::ResultAb(int date, ResultStep step) {
+    m_ResultSteps[ABTestConfig::RESULT_PREFIX + std::to_string(date)] = std::move(step);
+}
+
+void ABTestBase::UpdateAb(int date, UpdateStep step) {
+    m_UpdateSteps[ABTestConfig::UPDATE_PREFIX + std::to_string(date)] = std::move(step);
+}
+
+} // namespace Vorn

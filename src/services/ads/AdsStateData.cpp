@@ -1,0 +1,29 @@
+#include "services/ads/AdsStateData.h"
+
+#include "core/Vorn.h"
+#include "engine/scene/Global.h"
+#include "engine/scene/MainThreadQueue.h"
+
+#include <utility>
+
+namespace Vorn {
+
+void AdsStateData::AnswerLoad(const AdsEventArgs& result) {
+    SafeInvoke(std::exchange(onLoad, nullptr), result);
+}
+
+void AdsStateData::AnswerShow(const AdsEventArgs& result) {
+    SafeInvoke(std::exchange(onShow, nullptr), result);
+}
+
+void AdsStateData::SafeInvoke(AdsCallback callback, const AdsEventArgs& result) {
+    if (callback)
+        SafeInvoke([callback = std::move(callback), result] { callback(result); });
+}
+
+void AdsStateData::SafeInvoke(Action callback) {
+    if (callback)
+        Global<MainThreadQueue>().RunOrPost(std::move(callback));
+}
+
+} // namespace Vorn
