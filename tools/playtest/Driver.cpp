@@ -1,11 +1,13 @@
 #include "playtest/Driver.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/host/Application.h"
 #include "engine/platform/host/OffscreenSurface.h"
 #include "playtest/Sight.h"
 #include "scene/Product.h"
 #include "scene/Scene.h"
+#include "services/consent/ConsentServices.h"
 
 #include <iostream>
 
@@ -56,7 +58,11 @@ void Driver::Start() {
         for (const Action& action : afterBuild)
             action();
     });
+    // On a new install the first frame only brings the answer that no consent is needed.
+    const bool awaitsConsent = !Preferences::HasKey(Vorn::IConsentService::IS_ACCEPT_CONSENT);
     Step();
+    if (awaitsConsent && IsRunning())
+        Step();
 }
 
 void Driver::Quit() {
