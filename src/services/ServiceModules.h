@@ -23,7 +23,8 @@ namespace Vorn {
 
 /// What the services hub owns, each module after those it uses. Only the hub's own sources include this.
 struct ServiceModules {
-    ServiceModules(Component& hub, const ServicesConfig& config) : location(hub, json, config.hosts.location, config.regionTable), timeServer(hub) {}
+    ServiceModules(Component& hub, const ServicesConfig& config)
+        : location(hub, json, config.hosts.location, config.regionTable), timeServer(hub) {}
 
     // Made at binding.
     JsonTextModule json;

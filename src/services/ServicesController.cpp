@@ -33,7 +33,8 @@ void ServicesController::InitBindingInjection() {
     m_Modules = std::make_unique<ServiceModules>(*this, *config);
     const AdjustAnalyticEventConfig* table = config->adjustEventConfig.get();
     m_Modules->serviceData = LoadRecord<ServiceData>(DataSecure(), SERVICE_DATA_KEY);
-    m_Modules->serviceData->Init(table, [this](const auto& name, float value, auto params) { PushEvent(name, value, params); });
+    m_Modules->serviceData->Init(
+        table, [this](const auto& name, float value, auto params) { PushEvent(name, value, params); });
     m_Modules->analyticSaveData = LoadRecord<AnalyticSaveData>(DataSecure(), BaseAnalyticModule::ANALYTIC_DATA_KEY);
     if (table)
         m_Modules->adCountMilestones = table->GetListMilestone();

@@ -96,7 +96,8 @@ public:
     // Analytics. Every push adds "count", "Dx", "Dy" and "cumulative_revenue".
     void PushEvent(const TrackingEvent::AnalyticEvent& event);
     void PushEvent(const std::string& eventName, float value = 1, Sdk::EventParams params = {});
-    void PushEvent(const std::string& eventName, const std::string& position, float value, Sdk::EventParams params = {});
+    void PushEvent(const std::string& eventName, const std::string& position, float value,
+                   Sdk::EventParams params = {});
     void PushCachedEvents();
     void SetUserProperty(const std::string& name, const std::string& property);
     /// How often the event was pushed on this install.

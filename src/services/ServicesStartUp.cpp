@@ -75,8 +75,8 @@ void ServicesController::InitSinks() {
     const AdjustAnalyticEventConfig& table = config->adjustEventConfig ? *config->adjustEventConfig : noRows;
     ServiceModules& modules = Modules();
 
-    auto firebase = std::make_unique<FirebaseAnalyticModule>(*modules.setUpFirebase,
-                                                             table.GetListEventWhere(&Flags::isPushEventFirebase, false));
+    auto firebase = std::make_unique<FirebaseAnalyticModule>(
+        *modules.setUpFirebase, table.GetListEventWhere(&Flags::isPushEventFirebase, false));
     auto adjust = std::make_unique<AdjustAnalyticModule>();
     adjust->DictEvent = table.GetDictEvent();
     adjust->SetListEventRev(table.GetListEventWhere(&Flags::isAdjustRev, true));

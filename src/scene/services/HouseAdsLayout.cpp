@@ -22,7 +22,8 @@ void BuildBanner(Kit::Element canvas, HouseBanner& banner) {
 
     const auto content = strip.Group("content").Size(1080, height);
     banner.tip.imgTip = content.Picture("imgTip", "icons/car").Size(100).At(-460, -3);
-    banner.tip.txtTipTitle = content.Label("txtTipTitle", "", Kit::Heading).FontSize(42).Align(TextAlign::Left).At(-385, 20);
+    banner.tip.txtTipTitle =
+        content.Label("txtTipTitle", "", Kit::Heading).FontSize(42).Align(TextAlign::Left).At(-385, 20);
     banner.tip.txtTip = content.Label("txtTip", "", Kit::Note).Align(TextAlign::Left).At(-385, -27);
     const auto tag = content.Picture("tag", "kit/rounded_small").Size(110, 58).Paint(Kit::TEAL).At(460, -3);
     tag.Label("txtTag", "TIP", Kit::Heading).FontSize(36).Paint(Color::WHITE);

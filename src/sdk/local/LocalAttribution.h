@@ -24,7 +24,8 @@ public:
     std::string Version() const override { return VERSION; }
 
     void TrackEvent(const std::string& token, std::optional<double> revenue) override {
-        journal.Write("event", token, revenue ? EventParams{{"revenue", *revenue}, {"currency", "USD"}} : EventParams{});
+        journal.Write("event", token,
+                      revenue ? EventParams{{"revenue", *revenue}, {"currency", "USD"}} : EventParams{});
     }
 
     void TrackAdRevenue(const std::string& source, const AdImpression& impression) override {

@@ -58,7 +58,9 @@ public:
     /// The reward comes now rather than when the time is up, so that the game does not move on behind the ad.
     void CloseAd();
     /// What the unit's requests carry: the keys that were set, and their values.
-    const std::map<std::string, std::string>& ExtraParameters(const std::string& adUnitId) { return m_Extras[adUnitId]; }
+    const std::map<std::string, std::string>& ExtraParameters(const std::string& adUnitId) {
+        return m_Extras[adUnitId];
+    }
 
 private:
     void FinishLoad(AdFormat format, const Engine::Action& onFilled);

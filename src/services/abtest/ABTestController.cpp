@@ -47,8 +47,8 @@ bool IsOverrideApplied(const ABTestConfig& test, const ABTestConfig& active) {
 }
 
 void RecordVersion(const ABTestConfig& test, int variant) {
-    ABTestController::UserVersion().AddUserVersion({UserVersionData::ApplicationVersion(), test.GetVariantName(variant)},
-                                                   true);
+    ABTestController::UserVersion().AddUserVersion(
+        {UserVersionData::ApplicationVersion(), test.GetVariantName(variant)}, true);
 }
 
 } // namespace
@@ -141,14 +141,16 @@ void ABTestController::RunSteps(const ABTestList& tests, const ABTestDate& curre
 void ABTestController::RunResultStep(const ABTestConfig& test, size_t position) {
     const ABTestBase& setter = GetAbTestFunction();
     const auto listed = setter.GetListResultAbAction();
-    if (const auto step = position < listed.size() ? listed[position] : setter.FindResultStep(test.GetResultAbTestAction()))
+    if (const auto step =
+            position < listed.size() ? listed[position] : setter.FindResultStep(test.GetResultAbTestAction()))
         step(GetGame());
 }
 
 void ABTestController::RunUpdateStep(const ABTestConfig& test, size_t position, int variant) {
     const ABTestBase& setter = GetAbTestFunction();
     const auto listed = setter.GetListUpdateAbAction();
-    if (const auto step = position < listed.size() ? listed[position] : setter.FindUpdateStep(test.GetUpdateAbTestAction()))
+    if (const auto step =
+            position < listed.size() ? listed[position] : setter.FindUpdateStep(test.GetUpdateAbTestAction()))
         step(GetGame(), variant);
     RecordVersion(test, variant);
 }

@@ -26,8 +26,8 @@ struct ABTestDate {
     bool IsApplyUpdate(int overrideDate) const { return date >= overrideDate; }
     bool IsExemptBy(const OverrideCondition& condition) const { return condition && condition(date, version); }
     /// Finds the newest override, from this test up to the active one, that applies to this variant.
-    bool IsOverrideResult(const ABTestDate& active, const OverrideTable& overrides, const std::map<int, bool>& isApplied,
-                          int& overrideDate) const;
+    bool IsOverrideResult(const ABTestDate& active, const OverrideTable& overrides,
+                          const std::map<int, bool>& isApplied, int& overrideDate) const;
 };
 
 } // namespace Vorn

@@ -31,7 +31,8 @@ bool Validate(const ABTestConfig& test) {
         require(seen.insert(name).second, "Duplicate event name:" + test.KeyName);
     }
     const std::vector<int>& weights = test.ListRandomRatio;
-    require(weights.size() == test.ListEventsAB.size(), "Event array and ratio array are not same size:" + test.KeyName);
+    require(weights.size() == test.ListEventsAB.size(),
+            "Event array and ratio array are not same size:" + test.KeyName);
     require(Sum(weights) != 0, "Sum ratio = 0:" + test.KeyName);
     for (size_t i = 0; i < std::min(weights.size(), test.ListEventsAB.size()); ++i) {
         if (weights[i] == 0)

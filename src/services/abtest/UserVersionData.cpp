@@ -20,8 +20,7 @@ void UserVersion::Describe(Fields& fields) {
 }
 
 std::string UserVersionData::ApplicationVersion() {
-    return Device::IsEditor() ? GameAccess::Services().config->GetPlatformVersion().version
-                                   : Device::Version();
+    return Device::IsEditor() ? GameAccess::Services().config->GetPlatformVersion().version : Device::Version();
 }
 
 void UserVersionData::AddUserVersion(const UserVersion& entry, bool isOverride) {

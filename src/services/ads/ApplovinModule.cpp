@@ -123,7 +123,8 @@ void ApplovinModule::Show(AdsEnum adsType, AdsCallback showCallback) {
     const bool isReward = adsType == AdsEnum::REWARD;
     ad.isWaitToShow = !isReward;
     if (!IsReady(ad)) {
-        AdsStateData::SafeInvoke(std::move(showCallback), isReward ? AdsEventArgs::FAIL_NOT_LOADED : AdsEventArgs::FAIL);
+        AdsStateData::SafeInvoke(std::move(showCallback),
+                                 isReward ? AdsEventArgs::FAIL_NOT_LOADED : AdsEventArgs::FAIL);
         return;
     }
     ad.onShow = std::move(showCallback);
@@ -136,8 +137,7 @@ bool ApplovinModule::IsLoaded(AdsEnum adsType) const {
 }
 
 bool ApplovinModule::IsReady(const FullScreenFormat& ad) const {
-    return Mediation().IsReady(ad.format, m_Config.UnitOf(ad.adsType)) &&
-           Device::IsInternetReachable();
+    return Mediation().IsReady(ad.format, m_Config.UnitOf(ad.adsType)) && Device::IsInternetReachable();
 }
 
 void ApplovinModule::Hide(AdsEnum adsType) {

@@ -2,10 +2,10 @@
 
 #include "sdk/IBiddingSdk.h"
 #include "sdk/IMediationSdk.h"
+#include "services/ResultCallback.h"
 #include "services/ServiceData.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/AdsStateData.h"
-#include "services/ResultCallback.h"
 
 #include <optional>
 

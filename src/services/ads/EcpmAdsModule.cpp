@@ -29,7 +29,8 @@ IAdsService& EcpmAdsModule::Best(AdsEnum adsType) const {
     if (!m_EcpmFormats.contains(adsType))
         return *best;
     for (const Service& service : m_Others) {
-        if (service->IsLoaded(adsType) && (!best->IsLoaded(adsType) || service->GetEcpm(adsType) > best->GetEcpm(adsType)))
+        if (service->IsLoaded(adsType) &&
+            (!best->IsLoaded(adsType) || service->GetEcpm(adsType) > best->GetEcpm(adsType)))
             best = service.get();
     }
     return *best;

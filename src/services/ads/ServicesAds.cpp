@@ -163,7 +163,8 @@ float ServicesController::GetBannerHeight(const CanvasScaler& canvasScaler) {
     Log::Info("banner height: {}, canvas scale: {}", pixels, scale);
     // Very tall screens need more room, except on the models whose safe area already gives it.
     const std::string model = Device::Model();
-    const bool isTall = Screen::Height() > 2 * Screen::Width() && model != "iPhone10,3" && model != "iPhone10,6" && model != "iPhone11,2";
+    const bool isTall = Screen::Height() > 2 * Screen::Width() && model != "iPhone10,3" && model != "iPhone10,6" &&
+                        model != "iPhone11,2";
     return (isTall ? 1.2f : 1.f) * (Screen::SafeArea().y + pixels / scale);
 }
 

@@ -19,7 +19,9 @@ constexpr char COUNT_DAY[] = "Retention.CountDay";
 void RetentionModule::UpdateTimeNow() {
     const DateTime now = m_TimeServer.GetTimeNowToLocal();
     const auto stamp = [&](const char* key) { m_Data.SetString(key, std::to_string(now.Ticks())); };
-    const auto read = [&](const char* key) { return DateTime(ParseLong(m_Data.GetString(key, {})).value_or(now.Ticks())); };
+    const auto read = [&](const char* key) {
+        return DateTime(ParseLong(m_Data.GetString(key, {})).value_or(now.Ticks()));
+    };
     if (!m_Data.HasKey(FIRST_TIME)) {
         stamp(FIRST_TIME);
         stamp(LAST_TIME);

@@ -7,8 +7,8 @@
 #include "sdk/Suite.h"
 #include "services/ServiceModules.h"
 #include "services/ServicesConfig.h"
-#include "services/web/WebRequest.h"
 #include "services/tracking/AnalyticEvent.h"
+#include "services/web/WebRequest.h"
 
 namespace Vorn {
 namespace {

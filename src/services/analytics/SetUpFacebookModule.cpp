@@ -12,7 +12,8 @@ namespace Vorn {
 
 void SetUpFacebookModule::Init(ResultCallback callback) {
     if (m_State == SdkState::Initialized || m_State == SdkState::Initializing) {
-        Log::Error("Call Init Facebook {}", m_State == SdkState::Initialized ? "but initialized" : "while initializing");
+        Log::Error("Call Init Facebook {}",
+                   m_State == SdkState::Initialized ? "but initialized" : "while initializing");
         return;
     }
     const auto answer = [this, callback] {

@@ -38,8 +38,8 @@ void AndroidNotification::Init() {
     Sdk::INotificationSdk& notifications = Sdk::Installed().Notifications();
     notifications.RequestPermission();
     notifications.CancelAll();
-    notifications.RegisterChannel(
-        {NOTIFICATION_CHANNEL_ID, GameName() + " Notification Channel", "Generic Notification Channel", HIGH_IMPORTANCE});
+    notifications.RegisterChannel({NOTIFICATION_CHANNEL_ID, GameName() + " Notification Channel",
+                                   "Generic Notification Channel", HIGH_IMPORTANCE});
 }
 
 void AndroidNotification::CancelAllNotification() {

@@ -19,7 +19,8 @@ public:
     virtual void ShowPreloader() = 0;
     virtual void HidePreloader() = 0;
     virtual void SendMail(Line title, Line message, Line address) = 0;
-    virtual void ShowConfirm(Line title, Line message, const ResultCallback& callback, Line positive, Line negative) = 0;
+    virtual void ShowConfirm(Line title, Line message, const ResultCallback& callback, Line positive,
+                             Line negative) = 0;
     virtual void ShowAlert(Line title, Line message, const ResultCallback& callback, Line button) = 0;
 };
 

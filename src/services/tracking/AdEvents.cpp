@@ -18,7 +18,8 @@ RewardAdsGold::RewardAdsGold(const std::string& adsPosition) : Level("reward_ads
     AddContext("spare_gold", FromProfile(&PlayerSecret::gold));
 }
 
-RewardAdsGameMode::RewardAdsGameMode(const std::string& helperType, const std::string& playMode) : Level("reward_ads_" + helperType) {
+RewardAdsGameMode::RewardAdsGameMode(const std::string& helperType, const std::string& playMode)
+    : Level("reward_ads_" + helperType) {
     Add("play_mode", playMode);
     AddContext("escape_level", FromProfile(&PlayerSecret::levelUnpuzzleTracking));
 }

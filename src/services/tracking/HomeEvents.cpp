@@ -6,7 +6,8 @@ namespace Vorn::TrackingEvent {
 
 ClickBtn::ClickBtn(const std::string& btnName) : Level("click_btn_" + btnName) {}
 
-ClickBtnLuckyWheelPosition::ClickBtnLuckyWheelPosition(const std::string& btnName, const std::string& pos) : ClickBtn(btnName) {
+ClickBtnLuckyWheelPosition::ClickBtnLuckyWheelPosition(const std::string& btnName, const std::string& pos)
+    : ClickBtn(btnName) {
     Add("position", pos);
 }
 
@@ -22,7 +23,8 @@ ClickBtnGold::ClickBtnGold(const std::string& btnName) : Level("click_" + btnNam
     AddContext("spare_gold", FromProfile(&PlayerSecret::gold));
 }
 
-ClickBtnGoldMode::ClickBtnGoldMode(const std::string& btnName, const std::string& mode, const std::string& idScreen) : ClickBtnGold(btnName) {
+ClickBtnGoldMode::ClickBtnGoldMode(const std::string& btnName, const std::string& mode, const std::string& idScreen)
+    : ClickBtnGold(btnName) {
     Add("mode", mode);
     Add("id_screen", idScreen);
 }
@@ -37,17 +39,20 @@ PopUpRating::PopUpRating(const std::string& btnName) : Level("click_btn_feature_
     Add("id_button", btnName);
 }
 
-ClickBtnRewardGiftBoxSagaMap::ClickBtnRewardGiftBoxSagaMap(const std::string& idButton) : Level("click_btn_reward_sagamap") {
+ClickBtnRewardGiftBoxSagaMap::ClickBtnRewardGiftBoxSagaMap(const std::string& idButton)
+    : Level("click_btn_reward_sagamap") {
     Add("id_button", idButton);
     AddContext("giftbox_count", FromProfile(&PlayerSecret::totalGiftBoxSagaMapClaimed));
 }
 
-ClickBtnPlayWinStreak::ClickBtnPlayWinStreak(const std::string& costType, bool buySuccess) : Level("click_btn_play_winstreak") {
+ClickBtnPlayWinStreak::ClickBtnPlayWinStreak(const std::string& costType, bool buySuccess)
+    : Level("click_btn_play_winstreak") {
     Add("cost_type", costType);
     AddFlag("buy_successful", buySuccess);
 }
 
-ClickBtnInFeatureWinStreak::ClickBtnInFeatureWinStreak(const std::string& idButton) : Level("click_btn_in_feature_winstreak") {
+ClickBtnInFeatureWinStreak::ClickBtnInFeatureWinStreak(const std::string& idButton)
+    : Level("click_btn_in_feature_winstreak") {
     Add("id_button", idButton);
 }
 

@@ -32,7 +32,8 @@ ClickBtnRetry::ClickBtnRetry(const std::string& btnName, const std::string& lose
     Add("lose_type", loseType);
 }
 
-ClickBtnContinue::ClickBtnContinue(const std::string& loseType, const std::string& costType, bool buySuccess) : LevelPlus("click_btn_continue") {
+ClickBtnContinue::ClickBtnContinue(const std::string& loseType, const std::string& costType, bool buySuccess)
+    : LevelPlus("click_btn_continue") {
     AddContext("move_count", MovedCount);
     AddContext("vehicle_escape", VehiclesOut);
     Add("lose_type", loseType);
@@ -44,32 +45,40 @@ ClickBtnLevelPlus::ClickBtnLevelPlus(const std::string& btnName, bool buySuccess
     AddFlag("buy_successful", buySuccess);
 }
 
-ClickBtnLevelPlusCost::ClickBtnLevelPlusCost(const std::string& btnName, bool buySuccess, const std::string& costType) : ClickBtnLevelPlus(btnName, buySuccess) {
+ClickBtnLevelPlusCost::ClickBtnLevelPlusCost(const std::string& btnName, bool buySuccess, const std::string& costType)
+    : ClickBtnLevelPlus(btnName, buySuccess) {
     Add("cost_type", costType);
 }
 
-UseHelperGameMode::UseHelperGameMode(const std::string& helperType, const std::string& playMode, const std::string& costType) : Level("use_helper_" + helperType) {
+UseHelperGameMode::UseHelperGameMode(const std::string& helperType, const std::string& playMode,
+                                     const std::string& costType)
+    : Level("use_helper_" + helperType) {
     Add("play_mode", playMode);
     AddContext("escape_level", FromProfile(&PlayerSecret::levelUnpuzzleTracking));
     Add("cost_type", costType);
 }
 
-LivesTracking::LivesTracking(const std::string& livesChanges, const std::string& idButton) : LevelPlus("lives_" + livesChanges) {
+LivesTracking::LivesTracking(const std::string& livesChanges, const std::string& idButton)
+    : LevelPlus("lives_" + livesChanges) {
     Add("id_button", idButton);
 }
 
-ImproveNotice::ImproveNotice(const std::string& idEventName, const std::string& idNewChallenge) : LevelPlus(idEventName + "_newchallenge") {
+ImproveNotice::ImproveNotice(const std::string& idEventName, const std::string& idNewChallenge)
+    : LevelPlus(idEventName + "_newchallenge") {
     Add("id_new_challenge", idNewChallenge);
 }
 
-RemoteStuckPoint::RemoteStuckPoint(const std::string& eventName, int dataLevelSeed, int dataLevelCustom, const std::string& feature) : Game("rm_cf_" + eventName) {
+RemoteStuckPoint::RemoteStuckPoint(const std::string& eventName, int dataLevelSeed, int dataLevelCustom,
+                                   const std::string& feature)
+    : Game("rm_cf_" + eventName) {
     AddContext("level", FromProfile(&PlayerSecret::level));
     Add("data_level_seed", dataLevelSeed);
     Add("data_level_custom", dataLevelCustom);
     Add("feature_rm_cf", feature);
 }
 
-SettingsStatus::SettingsStatus(const std::string& settingName, bool status, bool changedDefault) : Game("status_" + settingName) {
+SettingsStatus::SettingsStatus(const std::string& settingName, bool status, bool changedDefault)
+    : Game("status_" + settingName) {
     AddFlag("status", status);
     AddFlag("changed_default", changedDefault);
 }

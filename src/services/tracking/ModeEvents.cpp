@@ -6,7 +6,8 @@ namespace Vorn::TrackingEvent {
 
 ChallengeModeEvent::ChallengeModeEvent(const std::string& eventName) : ChallengeMode(eventName) {}
 
-ClickBtnInChallengeMode::ClickBtnInChallengeMode(const std::string& btnPos) : ChallengeMode("click_btn_in_challenge_mode") {
+ClickBtnInChallengeMode::ClickBtnInChallengeMode(const std::string& btnPos)
+    : ChallengeMode("click_btn_in_challenge_mode") {
     Add("button", btnPos);
 }
 
@@ -36,7 +37,8 @@ UnlockEscapeLevel::UnlockEscapeLevel(const std::string& costUnlock) : EscapeMode
 
 ClickBtnUnpuzzle::ClickBtnUnpuzzle(const std::string& btnName) : EscapeMode("click_btn_" + btnName) {}
 
-ClickBtnUnpuzzlePosition::ClickBtnUnpuzzlePosition(const std::string& btnName, const std::string& position) : ClickBtnUnpuzzle(btnName) {
+ClickBtnUnpuzzlePosition::ClickBtnUnpuzzlePosition(const std::string& btnName, const std::string& position)
+    : ClickBtnUnpuzzle(btnName) {
     Add("position", position);
 }
 

@@ -11,7 +11,8 @@ namespace Vorn {
 namespace {
 
 std::string ToServiceName(std::string name) {
-    std::ranges::replace_if(name, [](char c) { return c == ' ' || c == '-'; }, '_');
+    std::ranges::replace_if(
+        name, [](char c) { return c == ' ' || c == '-'; }, '_');
     return name;
 }
 
