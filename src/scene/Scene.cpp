@@ -10,6 +10,7 @@
 #include "scene/ConfigAssets.h"
 #include "scene/driveout/DriveOutScene.h"
 #include "scene/services/ServicesScene.h"
+#include "scene/FeedbackSetup.h"
 #include "scene/ui/UIRoot.h"
 #include "ui/UIController.h"
 
@@ -21,6 +22,8 @@ namespace {
 void BuildPersistentControllers(Node& parent, const std::shared_ptr<GameConfig>& config) {
     AddNamed<DataController>(parent, config);
     BuildServiceControllers(parent);
+    AddTracks(AddNamed<Settings::AudioController>(parent));
+    AddPresets(AddNamed<Settings::HapticController>(parent));
 }
 
 // The game controller builds a level and records its result before the UI and the tutorial look at either.

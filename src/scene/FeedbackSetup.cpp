@@ -1,0 +1,43 @@
+#include "scene/FeedbackSetup.h"
+
+#include "core/audio/SettingUtils.h"
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Vorn {
+namespace {
+
+/// "Audio.CAR_MOVE" is the clip "car_move".
+std::string ClipName(std::string_view id) {
+    std::string name(id.substr(id.find('.') + 1));
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name;
+}
+
+} // namespace
+
+void AddTracks(Settings::AudioController& audio) {
+    for (std::string_view id : Settings::SettingUtils::GetAudioEvents()) {
+        if (id == EventList::Audio::AUDIO_NONE)
+            continue;
+        const bool isMusic = id == EventList::Audio::BACKGROUND;
+        auto& source = audio.GetNode().AddChild(std::string(id)).Add<AudioSource>();
+        source.clip = AudioClip::Load(ClipName(id));
+        source.group = isMusic ? MixerGroup::Music : MixerGroup::Sound;
+        source.isLooping = isMusic;
+        audio.tracks.push_back({std::string(id), source, source.clip});
+    }
+}
+
+void AddPresets(Settings::HapticController& haptics) {
+    using namespace EventList::Haptic;
+    haptics.hapticPresets = {
+        {CLICK_BUTTON_PLAY, HapticPattern::MediumImpact}, {CLICK_BUTTON_OTHER, HapticPattern::Selection},
+        {CAR_MOVE, HapticPattern::LightImpact},           {CAR_CRASH, HapticPattern::HeavyImpact},
+        {CLAIM_GOLD, HapticPattern::SoftImpact},
+    };
+}
+
+} // namespace Vorn
