@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "scene/AddNamed.h"
 #include "scene/ConfigAssets.h"
+#include "scene/FeedbackSetup.h"
 #include "scene/driveout/DriveOutScene.h"
 #include "scene/services/ServicesScene.h"
-#include "scene/FeedbackSetup.h"
 #include "scene/ui/UIRoot.h"
 #include "ui/UIController.h"
 
