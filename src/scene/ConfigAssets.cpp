@@ -8,6 +8,7 @@
 #include "core/config/ShopConfig.h"
 #include "core/config/WinStreakConfig.h"
 #include "modes/driveout/DriveOutConfig.h"
+#include "zoomjam/scenery/ThemeConfig.h"
 
 namespace Vorn {
 
@@ -22,6 +23,7 @@ std::shared_ptr<GameConfig> LoadGameConfig() {
     config->dailyChallengeConfig = LoadConfig<DailyChallengeConfig>("daily_challenge");
     config->inGameConfig = LoadConfig<InGameConfig>("in_game");
     config->winStreakConfig = LoadConfig<WinStreakConfig>("win_streak");
+    config->themeConfig = LoadConfig<ThemeConfig>("themes");
     return config;
 }
 

@@ -1,9 +1,11 @@
 #include "core/config/DailyChallengeConfig.h"
 
+#include "core/config/GameConfig.h"
 #include "core/random/RandomPro.h"
 #include "core/util/ListHelper.h"
 #include "engine/base/Record.h"
 #include "engine/canvas/Image.h"
+#include "zoomjam/scenery/ThemeConfig.h"
 
 #include <set>
 
@@ -42,6 +44,11 @@ const DailyChallengeData* DailyChallengeConfig::GetCurrentDailyChallengeData() c
         if (!history.empty() && place.themeType == history.back())
             return &place;
     return nullptr;
+}
+
+ThemeData* DailyChallengeConfig::GetDailyChallengeThemeData() const {
+    const std::vector<ThemeType>& history = PlayerData().lastDailyChallengeTheme;
+    return history.empty() ? nullptr : Config().themeConfig->GetThemeData(history.back());
 }
 
 Sprite DailyChallengeConfig::GetProgressBarStatus() const {

@@ -10,6 +10,8 @@ class Image;
 
 namespace Vorn {
 
+struct ThemeData;
+
 /// One place that a daily challenge can be set in.
 struct DailyChallengeData {
     ThemeType themeType = ThemeType::Default;
@@ -38,6 +40,8 @@ public:
     void SetDailyChallengeData() const;
     /// Null before the first pick, or when no place has the theme picked last.
     const DailyChallengeData* GetCurrentDailyChallengeData() const;
+    /// The landscape of that place; null before the first pick.
+    ThemeData* GetDailyChallengeThemeData() const;
     Sprite GetProgressBarStatus() const;
 
     void Describe(Fields& fields);
