@@ -2,11 +2,18 @@
 
 #include "core/GameBehaviour.h"
 #include "engine/base/Action.h"
+#include "engine/scene/Template.h"
 #include "zoomjam/grid/BoardPlan.h"
 
 namespace Engine {
 class Camera;
-}
+class MeshRenderer;
+} // namespace Engine
+
+namespace Vorn {
+class RandomPro;
+struct ThemeData;
+} // namespace Vorn
 
 namespace Vorn::Zoomjam {
 
@@ -14,6 +21,7 @@ class Barrier;
 class Car;
 class Obstacle;
 class Pedestrian;
+class RoadTile;
 class Train;
 class ZoomjamObject;
 
@@ -21,6 +29,9 @@ class ZoomjamObject;
 /// from cells to world points. The board lies in the plane z = 0, centred on the origin.
 class ZoomjamLevel : public GameBehaviour {
 public:
+    Ref<MeshRenderer> m_BoardBackground;
+    /// Shown on the beach.
+    Ref<Node> m_SeaSprite;
     float m_LevelScale = 1;
 
     /// Each list is in the reading order of its objects' first cells, and so runs parallel to its list in Plan().
@@ -54,6 +65,8 @@ public:
     std::vector<Vec3> GetWorldPositions(const Cells& cells) const;
 
     static Camera& MainCamera();
+    /// Where a camera must stand, at its present depth, to have the target straight ahead.
+    static Vec3 GetPositionLookAt(const Camera& camera, Vec3 target);
     static bool IsVisible(Vec3 worldPos);
     bool IsGridPosVisible(Cell gridPos) const { return IsVisible(GetWorldPosFromGridPos(gridPos)); }
 
@@ -62,8 +75,23 @@ public:
 private:
     // The roads, the view and the scenery: see zoomjam/scenery.
     void CreateRoadTiles(Node& roads, Node& emptyTiles);
+    RoadTile& CreateTile(const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
+                         const RoadCell& cell) const;
+    void SetTileLine(RoadTile& tile, Cell direction) const;
     void AdjustCameraToLevel();
+    /// Makes all that is in play fill the game view.
+    void FitLensToLevel();
+    /// Fits the lens again when the window has been resized.
+    void LateUpdate() override;
     void CreateLevelEnvironment();
+    void CalculateExcludeEnvironmentTile();
+    bool IsFreeForScenery(Cell gridPos) const;
+    Cells GetSceneryCells() const;
+    void CreateAdvertyBillboard();
+    static ThemeData& DetermineCurrentTheme();
+    void CreateLevelTheme();
+    /// Takes the cells that it draws out of `candidates`.
+    std::vector<Vec3> CalculateDecorationPositions(RandomPro& random, Cells& candidates) const;
 
     void CreateObjects(Node& parent, int levelIndex);
     template <class T>
@@ -79,6 +107,10 @@ private:
 
     BoardPlan m_Plan;
     Ref<Node> m_LevelObject;
+    /// Those of the road tiles and of the verge tiles.
+    std::array<Ref<Node>, 2> m_RoadParents;
+    Cells m_ExcludeEnvironmentTiles;
+    Vec2 m_FittedScreenSize{0};
 };
 
 } // namespace Vorn::Zoomjam

@@ -10,14 +10,17 @@ class RescueFinishPoint;
 class TrainNoticeBoard;
 
 namespace Zoomjam {
+class RoadTile;
 class ZoomjamObject;
-}
+} // namespace Zoomjam
 
 /// What a road board is made of. The scene fills in the templates.
 class ZoomjamLevelConfig : public BaseConfig {
 public:
     using ObjectTemplate = Template<Zoomjam::ZoomjamObject>;
 
+    Template<Zoomjam::RoadTile> templateRoadTile;
+    Template<Zoomjam::RoadTile> templateEmptyTile;
     Template<> templateHelicopter;
 
     /// The car is the player's current one from OnSpawnLevel on.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Vorn.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Template.h"
+
+namespace Vorn {
+
+class ZoomjamLevelConfig;
+
+/// The bursts and the smoke of the road board. Each burst is over within a second.
+void AddEffectTemplates(ZoomjamLevelConfig& config);
+
+namespace Board {
+
+Template<> CarHitEffect();
+Template<> CarOutEffect();
+/// A column of smoke that goes on for as long as it is switched on.
+ParticleSystem& AddSmoke(Node& parent, Vec3 position);
+ParticleSystem& AddFire(Node& parent, Vec3 position);
+/// The pulsing halo of a lamp.
+ParticleSystem& AddGlow(Node& parent, std::string name, Color color, Vec3 position, float pulsesPerSecond);
+
+} // namespace Board
+} // namespace Vorn

@@ -1,0 +1,80 @@
+#include "zoomjam/scenery/RoadTile.h"
+
+#include "zoomjam/ZoomjamGroup.h"
+#include "zoomjam/board/ZoomjamLevel.h"
+#include "zoomjam/scenery/RoadCorner.h"
+
+namespace Vorn::Zoomjam {
+namespace {
+
+bool IsCrosswalk(std::string_view cellData) {
+    return cellData.substr(0, cellData.find('-')) == "CW";
+}
+
+/// The pieces are in the order of LIST_DIRECTION.
+Node* Towards(Cell direction, const std::array<Node*, 4>& pieces) {
+    const size_t side = std::ranges::find(LIST_DIRECTION, direction) - LIST_DIRECTION.begin();
+    return side < pieces.size() ? pieces[side] : nullptr;
+}
+
+} // namespace
+
+Node* RoadTile::GetBorder(Cell direction) const {
+    return Towards(direction, {borderRight, borderLeft, borderUp, borderDown});
+}
+
+Node* RoadTile::GetLine(Cell direction) const {
+    return Towards(direction, {lineRight, lineLeft, lineUp, lineDown});
+}
+
+Node* RoadTile::GetCorner(Cell direction) const {
+    if (glm::abs(direction) != Cell(1, 1))
+        return nullptr;
+    const RoadCorner* corner = direction.x > 0 ? (direction.y > 0 ? firstQuarter : secondQuarter)
+                                               : (direction.y > 0 ? fourthQuarter : thirdQuarter);
+    return corner ? &corner->GetNode() : nullptr;
+}
+
+bool RoadTile::IsBorderActive(const Node* border) {
+    return border && border->IsActiveSelf();
+}
+
+void RoadTile::SetActiveCrossWalk() {
+    if (ZoomjamElements().Contains(ZoomjamElement::Pedestrian) && roadType != "X")
+        SetActive(roadType == "H" ? crossWalkH : crossWalkV, IsCrosswalk(cellData));
+}
+
+void RoadTile::CheckDoubleCrosswalk(Node* line, Cell neighbour) const {
+    if (!IsCrosswalk(cellData) || !ZoomjamElements().Contains(ZoomjamElement::Pedestrian))
+        return;
+    const RoadCell* other = GetZoomjamLevel().Plan().roads.Find(neighbour);
+    if (other && IsCrosswalk(other->cellData))
+        SetActive(line, false);
+}
+
+void RoadTile::UpdateBorderCorners() {
+    CheckCorners(STEP_RIGHT, STEP_UP);
+    CheckCorners(STEP_RIGHT, STEP_DOWN);
+    CheckCorners(STEP_LEFT, STEP_DOWN);
+    CheckCorners(STEP_LEFT, STEP_UP);
+    DeActiveBorderCorners();
+}
+
+void RoadTile::CheckCorners(Cell dir1, Cell dir2) {
+    if (!IsBorderActive(GetBorder(dir1)) || !IsBorderActive(GetBorder(dir2)))
+        return;
+    for (Node* border : {GetBorder(dir1), GetBorder(dir2)})
+        if (std::ranges::count(disableBorderSet, border, &Ref<Node>::Get) == 0)
+            disableBorderSet.emplace_back(border);
+    SetActive(GetCorner(dir1 + dir2), true);
+}
+
+void RoadTile::DeActiveBorderCorners() {
+    for (Node* border : disableBorderSet)
+        SetActive(border, false);
+    for (RoadCorner* corner : {firstQuarter, secondQuarter, thirdQuarter, fourthQuarter})
+        if (corner)
+            corner->Init();
+}
+
+} // namespace Vorn::Zoomjam
