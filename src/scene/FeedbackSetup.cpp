@@ -2,6 +2,7 @@
 
 #include "core/audio/SettingUtils.h"
 #include "engine/audio/AudioSource.h"
+#include "scene/kit/Feedback.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,6 +39,15 @@ void AddPresets(Settings::HapticController& haptics) {
         {CAR_MOVE, HapticPattern::LightImpact},           {CAR_CRASH, HapticPattern::HeavyImpact},
         {CLAIM_GOLD, HapticPattern::SoftImpact},
     };
+}
+
+void ConnectClicks(const Object& owner) {
+    Global<Kit::Feedback>().onClick.Add(owner, [](Kit::Click click) {
+        using namespace EventList;
+        const bool isPlay = click == Kit::Click::Play;
+        GameAccess::GetAudioController().PlayAudio(isPlay ? Audio::CLICK_BUTTON_PLAY : Audio::CLICK_BUTTON_OTHER);
+        GameAccess::GetHapticController().PlayHaptic(isPlay ? Haptic::CLICK_BUTTON_PLAY : Haptic::CLICK_BUTTON_OTHER);
+    });
 }
 
 } // namespace Vorn

@@ -9,5 +9,7 @@ namespace Vorn {
 void AddTracks(Settings::AudioController& audio);
 /// Gives every vibration id its pattern.
 void AddPresets(Settings::HapticController& haptics);
+/// Makes the kit's controls sound and vibrate.
+void ConnectClicks(const Object& owner);
 
 } // namespace Vorn

@@ -24,6 +24,7 @@ void BuildPersistentControllers(Node& parent, const std::shared_ptr<GameConfig>&
     BuildServiceControllers(parent);
     AddTracks(AddNamed<Settings::AudioController>(parent));
     AddPresets(AddNamed<Settings::HapticController>(parent));
+    ConnectClicks(parent);
 }
 
 // The game controller builds a level and records its result before the UI and the tutorial look at either.

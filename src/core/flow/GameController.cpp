@@ -5,6 +5,7 @@
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Input.h"
 #include "ui/UIGroup.h"
+#include "ui/effects/ConfettiGroup.h"
 #include "ui/level/ScreenInGame.h"
 
 namespace Vorn {
@@ -31,6 +32,7 @@ void GameController::OnEventRaise(std::string_view gameEvent, [[maybe_unused]] E
         HandleNewGame();
     } else if (gameEvent == EventList::GamePlay::LEVEL_WIN) {
         OnGameOver(true);
+        Pool::Get<ConfettiGroup>().ShowConfetti();
     } else if (gameEvent == EventList::GamePlay::LEVEL_LOSE) {
         OnGameOver(false);
     } else if (gameEvent == EventList::GamePlay::LEVEL_SKIP) {

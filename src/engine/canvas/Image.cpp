@@ -24,7 +24,7 @@ Rect Portion(const Rect& rect, int axis, float amount, bool isFromEnd) {
 }
 
 /// One factor for all four corners, so that they stay round. A strip that is sliced one way only keeps the
-/// proportions of its ends.
+/// proportions of its ends. The middle is never squeezed below half, where it would be read from a blurred mip level.
 float BorderScale(Sprite sprite, Vec2 size, float wanted) {
     const Border& border = sprite.GetBorder();
     const Vec2 borders(border.left + border.right, border.top + border.bottom);
@@ -34,7 +34,7 @@ float BorderScale(Sprite sprite, Vec2 size, float wanted) {
     }
     for (int axis : {0, 1}) {
         if (borders[axis] > 0)
-            wanted = std::min(wanted, size[axis] / borders[axis]);
+            wanted = std::min(wanted, 2 * size[axis] / (borders[axis] + sprite.Size()[axis]));
     }
     return wanted;
 }
@@ -76,7 +76,10 @@ void Image::BuildMesh(UIMesh& mesh, const Rect& rect) {
     if (m_FillAmount == 0 || rect.width <= 0 || rect.height <= 0)
         return;
     mesh.SetPage(m_Sprite.Page());
-    const Rect area = m_FillMethod == FillMethod::Stretch ? Portion(rect, 0, m_FillAmount, m_IsFillReversed) : rect;
+    const float roundEnds = Clamp01(rect.height / rect.width);
+    const Rect area = m_FillMethod == FillMethod::Stretch
+                          ? Portion(rect, 0, std::max(m_FillAmount, roundEnds), m_IsFillReversed)
+                          : rect;
     if (m_TileSize != Vec2(0) || m_TextureOffset != Vec2(0))
         AddTiles(mesh, area);
     else

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 // Lengths in ems.
-constexpr float TRACKING = 0.012f;
+constexpr float TRACKING = 0.02f;
 constexpr float BOLD_THICKNESS = 0.02f;
 constexpr float PICTURE_HEIGHT = 1.2f;
 constexpr float PICTURE_GAP = 0.04f;

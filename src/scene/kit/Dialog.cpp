@@ -19,7 +19,7 @@ Dialog::Dialog(Element host, std::string_view title, Tone tone)
 
 Dialog::Dialog(Element backdrop, Element mainPanel, std::string_view title, Tone tone)
     : Element(mainPanel.Panel("panel", WIDTH)), backdrop(backdrop), mainPanel(mainPanel),
-      ribbon(Ribbon("ribbon", title, tone, RIBBON_WIDTH).At(Top, 0, RIBBON_RISE - 95)),
+      ribbon(mainPanel.Ribbon("ribbon", title, tone, RIBBON_WIDTH).Pivot(0.5f, 1).At(Top)),
       footer(mainPanel.Column(12).Named("footer")) {
     Get<Image>().SetSprite("kit/panel_framed");
     mainPanel.Padding(0, RIBBON_RISE, 0, 0);
@@ -29,7 +29,8 @@ Dialog::Dialog(Element backdrop, Element mainPanel, std::string_view title, Tone
 
 Element Dialog::Close(Name name) const {
     ribbon.Part("caption").Fill(150, 20, 150, 66);
-    return CloseButton(name).At(TopRight, -14, ribbon.GetNode().IsActiveSelf() ? 26 : -20);
+    return mainPanel.CloseButton(name).At(Top, WIDTH / 2 - 14,
+                                          (ribbon.GetNode().IsActiveSelf() ? 26 : -20) - RIBBON_RISE);
 }
 
 } // namespace Vorn::Kit

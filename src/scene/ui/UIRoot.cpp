@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "scene/ui/InGameLayout.h"
+#include "scene/ui/OverlaysLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ScreenPlacement.h"
 #include "ui/UIGroup.h"
@@ -37,8 +38,8 @@ void AddFeatureScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& po
     // The win-streak race.
 }
 
-void AddOverlays([[maybe_unused]] Node& overlays) {
-    // Flying currency, confetti and toasts.
+void AddOverlays(Node& overlays) {
+    BuildEffectOverlays(overlays);
 }
 
 } // namespace

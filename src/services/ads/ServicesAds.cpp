@@ -11,6 +11,7 @@
 #include "services/ServicesConfig.h"
 #include "services/ads/placements/BannerAdsUI.h"
 #include "services/tracking/AdEvents.h"
+#include "ui/toast/ToastGroup.h"
 
 namespace Vorn {
 namespace {
@@ -30,7 +31,7 @@ void ServicesController::ShowRewardAds(Action closeCallback, Action skipCallback
     if (Device::IsEditor() || config->IsNoAds || Modules().serviceData->isNoAdsReward)
         return Invoke(closeCallback);
     if (!IsRewardLoaded()) {
-        Log::Warning("The ads is not ready");
+        Pool::Get<ToastGroup>().Notify()->ShowAdsNotReady();
         return;
     }
 
