@@ -2,22 +2,10 @@
 
 #include "core/audio/SettingUtils.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Strings.h"
 #include "scene/kit/Feedback.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace Vorn {
-namespace {
-
-/// "Audio.CAR_MOVE" is the clip "car_move".
-std::string ClipName(std::string_view id) {
-    std::string name(id.substr(id.find('.') + 1));
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
-}
-
-} // namespace
 
 void AddTracks(Settings::AudioController& audio) {
     for (std::string_view id : Settings::SettingUtils::GetAudioEvents()) {
@@ -25,7 +13,8 @@ void AddTracks(Settings::AudioController& audio) {
             continue;
         const bool isMusic = id == EventList::Audio::BACKGROUND;
         auto& source = audio.GetNode().AddChild(std::string(id)).Add<AudioSource>();
-        source.clip = AudioClip::Load(ClipName(id));
+        // "Audio.CAR_MOVE" is the clip "car_move".
+        source.clip = AudioClip::Load(ToLower(id.substr(id.find('.') + 1)));
         source.group = isMusic ? MixerGroup::Music : MixerGroup::Sound;
         source.isLooping = isMusic;
         audio.tracks.push_back({std::string(id), source, source.clip});

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
+#include "services/ServicesController.h"
+#include "services/tracking/TrackingEvents.h"
 
 namespace Vorn::Settings {
 namespace {
@@ -62,6 +64,10 @@ void AudioController::BehaviourStart() {
 void AudioController::OnEventRaise(std::string_view gameEvent, EventParam) {
     if (gameEvent == EventList::GamePlay::UPDATE_AUDIO_SETTINGS) {
         SetAudioState();
+    } else if (gameEvent == EventList::GamePlay::LEVEL_WIN) {
+        const PlayerSecret& player = PlayerData();
+        Services().PushEvent(TrackingEvent::SettingsStatus("sound", player.soundOn, player.changedSound));
+        Services().PushEvent(TrackingEvent::SettingsStatus("music", player.musicOn, player.changedMusic));
     }
 }
 

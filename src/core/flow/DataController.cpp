@@ -1,6 +1,7 @@
 #include "core/flow/DataController.h"
 
 #include "core/config/GameConfig.h"
+#include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Device.h"
 #include "services/ServicesController.h"
 #include "services/abtest/UserVersionData.h"
@@ -35,11 +36,13 @@ void DataController::LateUpdate() {
 }
 
 void DataController::BehaviourPauseApp(bool isPause) {
+    GetGamePlayData().OnPauseApp(isPause);
     if (isPause)
         SaveData();
 }
 
 void DataController::BehaviourQuitApp() {
+    GetGamePlayData().OnQuitApp();
     SaveData();
 }
 

@@ -4,6 +4,8 @@
 #include "core/config/ShopConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Input.h"
+#include "services/ServicesController.h"
+#include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
 #include "ui/effects/ConfettiGroup.h"
 #include "ui/level/ScreenInGame.h"
@@ -15,6 +17,7 @@ void GameController::BehaviourAwake() {
 }
 
 void GameController::BehaviourStart() {
+    InitEvent();
     InitGameplay();
 }
 
@@ -27,7 +30,7 @@ void GameController::ShowHomeEnvironment() {
     GamePlay().ShowEnvironment(&GamePlay().envHomeScreen->GetNode());
 }
 
-void GameController::OnEventRaise(std::string_view gameEvent, [[maybe_unused]] EventParam param) {
+void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) {
     if (gameEvent == EventList::GamePlay::NEW_GAME) {
         HandleNewGame();
     } else if (gameEvent == EventList::GamePlay::LEVEL_WIN) {
@@ -42,6 +45,10 @@ void GameController::OnEventRaise(std::string_view gameEvent, [[maybe_unused]] E
     } else if (gameEvent == EventList::GamePlay::LEVEL_CLEAR) {
         GamePlay().ClearCurrentLevel();
         ShowHomeEnvironment();
+    } else if (gameEvent == EventList::Service::REMOTE_CONFIG_LOADED) {
+        LogRemoteValues();
+    } else if (gameEvent == EventList::Service::PUSH_SHOW_INTER) {
+        PushInterstitialCount(param);
     }
 }
 
@@ -60,6 +67,7 @@ void GameController::HandleNewGame() {
 void GameController::OnNewGame() {
     GetGame().SetTimeStartLevel();
     GamePlay().SetNewLevel();
+    PushPlayLevelEvent();
 }
 
 void GameController::OnGameOver(bool isWon) {
@@ -68,6 +76,7 @@ void GameController::OnGameOver(bool isWon) {
     if (isWon)
         OnVictory();
     RequestSave();
+    Services().PushEvent(TrackingEvent::GameOver());
 }
 
 void GameController::OnVictory() {

@@ -3,6 +3,8 @@
 #include "core/flow/GamePlayData.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Clock.h"
+#include "services/ServicesController.h"
+#include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
 #include "ui/level/ScreenInGame.h"
 #include "ui/level/ScreenLevelLose.h"
@@ -77,7 +79,7 @@ void GamePlayData::LivesToPlayPauseApp(bool pause) {
         player.levelPending = pause;
 }
 
-bool GamePlayData::DecreaseLivesToPlay(const std::string& /*pos*/, bool /*isShowHomeScreen*/) {
+bool GamePlayData::DecreaseLivesToPlay(const std::string& pos, bool /*isShowHomeScreen*/) {
     PlayerSecret& player = PlayerData();
     if (!DoLivesCount())
         return false;
@@ -87,6 +89,7 @@ bool GamePlayData::DecreaseLivesToPlay(const std::string& /*pos*/, bool /*isShow
     if (player.livesToPlay == MAX_LIVES_TO_PLAY)
         StartRefillClock(player, Clock::Now());
     player.SetLivesToPlay(player.livesToPlay - 1);
+    Services().PushEvent(TrackingEvent::LivesTracking("reduce", pos));
     return false;
 }
 

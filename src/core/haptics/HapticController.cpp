@@ -2,6 +2,8 @@
 
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
+#include "services/ServicesController.h"
+#include "services/tracking/TrackingEvents.h"
 
 namespace Vorn::Settings {
 
@@ -22,7 +24,11 @@ void HapticController::GenerateHapticTable() {
         hapticTable.try_emplace(preset.hapticID, preset);
 }
 
-void HapticController::OnEventRaise([[maybe_unused]] std::string_view gameEvent, EventParam) {}
+void HapticController::OnEventRaise(std::string_view gameEvent, EventParam) {
+    if (gameEvent == EventList::GamePlay::LEVEL_WIN)
+        Services().PushEvent(
+            TrackingEvent::SettingsStatus("vibration", PlayerData().VibrationOn(), PlayerData().changedVibration));
+}
 
 void HapticController::PlayHaptic(std::string_view hapticID, float cooldown) {
     if (const auto found = hapticTable.find(hapticID); found != hapticTable.end())
