@@ -5,6 +5,7 @@
 #include "scene/services/BannerLayout.h"
 #include "scene/services/ConsentLayout.h"
 #include "scene/services/HouseAdsLayout.h"
+#include "scene/zoomjam/Billboard.h"
 #include "sdk/local/LocalSuite.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
@@ -26,9 +27,10 @@ void InstallLocalServices() {
     Sdk::Install(suite);
 }
 
-void BuildBillboard(AdvertyController& controller) {
+void AddBillboard(AdvertyController& controller) {
     Node& billboard = controller.GetNode().AddChild("advertyBillboard", false);
     controller.advertyBillboard = billboard.Add<AdvertyBillboard>();
+    BuildBillboard(billboard);
 }
 
 } // namespace
@@ -44,7 +46,7 @@ void BuildServiceControllers(Node& parent) {
     abTest.abTestIOS = abTest.GetNode().Add<ABTestIOS>();
 
     AddNamed<AdsController>(parent);
-    BuildBillboard(AddNamed<AdvertyController>(parent));
+    AddBillboard(AddNamed<AdvertyController>(parent));
     AddNamed<AudioMobController>(parent);
 
     auto& notifications = AddNamed<NotificationController>(parent);

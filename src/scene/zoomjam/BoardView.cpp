@@ -1,7 +1,6 @@
 #include "scene/zoomjam/BoardView.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/effects/Text3D.h"
 #include "scene/zoomjam/BoardPieces.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
@@ -28,15 +27,6 @@ void BuildBoardView(Zoomjam::ZoomjamGroup& group) {
     background.SetLocalPosition(Above(-0.02f));
     group.zoomjamLevel->m_BoardBackground = background.Get<MeshRenderer>();
     group.zoomjamLevel->m_SeaSprite = AddModel(group.GetNode(), "sea", "themes/sea", 0, false);
-}
-
-void BuildBillboard(Node& root) {
-    Node& face = Models::Part(AddModel(root, "model", "objects/billboard"), "face");
-    auto& slogan = face.Add<Text3D>();
-    slogan.size = 0.5f;
-    slogan.maxWidth = 2.7f;
-    slogan.SetStyle({.thickness = 0.03f, .outline = 0.1f, .outlineColor = Color::Hex(0x23304a)});
-    slogan.SetText("Drive happy!");
 }
 
 } // namespace Vorn

@@ -73,14 +73,16 @@ struct WithSurface {
 
 class RasterTest : WithSurface, public RendererTest {
 protected:
-    static constexpr Vec2i ORIGIN{50, 0};
+    void Draw(Vec2i at) { Global<Renderer>().Draw(origin = at); }
 
     uint32_t ColorAt(Vec3 point) const {
-        const Vec2i at = Vec2i(camera.WorldToScreenPoint(point)) + ORIGIN;
+        const Vec2i at = Vec2i(camera.WorldToScreenPoint(point)) + origin;
         const std::vector<uint8_t> pixels = surface.ReadPixels();
         const uint8_t* pixel = &pixels.at((at.y * 640 + at.x) * 4);
         return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
     }
+
+    Vec2i origin;
 };
 
 TEST_F(RasterTest, PaintShadowAndSpritesLandWhereTheCameraSays) {
@@ -93,7 +95,7 @@ TEST_F(RasterTest, PaintShadowAndSpritesLandWhereTheCameraSays) {
     sprite.facesCamera = true;
     sprite.color = Color::Hex(0x00ff00);
 
-    Global<Renderer>().Draw(ORIGIN);
+    Draw({0, 0});
     EXPECT_EQ(ColorAt({-1, 0, 3}), 0x3366ccu);
     EXPECT_EQ(ColorAt({-0.25f, 0, 0}), 0xcc6633u) << "the block hides the sprite";
     EXPECT_EQ(ColorAt({-0.75f, 0, 0}), 0x00ff00u);
@@ -101,7 +103,7 @@ TEST_F(RasterTest, PaintShadowAndSpritesLandWhereTheCameraSays) {
     EXPECT_EQ(ColorAt({2, 0, -2}), 0xffffffu);
 
     sprite.onTop = true;
-    Global<Renderer>().Draw(ORIGIN);
+    Draw({50, 0});
     EXPECT_EQ(ColorAt({-0.25f, 0, 0}), 0x00ff00u);
 }
 

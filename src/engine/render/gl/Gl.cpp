@@ -172,25 +172,38 @@ void Target::Begin(int width, int height, int samples) {
 void Target::Allocate(int width, int height, int samples) {
     m_Width = width;
     m_Height = height;
-    m_IsStagingReady = false;
-    AttachSurface(m_Surfaces[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, {width, height}, samples);
+    m_Route = Route::Untried;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Outer);
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    m_Format = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Id);
+    AttachSurface(m_Surfaces[0], GL_COLOR_ATTACHMENT0, m_Format, {width, height}, samples);
     AttachSurface(m_Surfaces[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, {width, height}, samples);
 }
 
 void Target::Resolve(Vec2i origin) {
-    const auto copy = [&](GLuint destination, Vec2i to) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-        glBlitFramebuffer(0, 0, m_Width, m_Height, to.x, to.y, to.x + m_Width, to.y + m_Height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, destination);
-    };
-    if (origin != Vec2i(0)) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Staging);
-        if (!std::exchange(m_IsStagingReady, true))
-            AttachSurface(m_Surfaces[2], GL_COLOR_ATTACHMENT0, GL_RGBA8, {m_Width, m_Height}, 0);
-        copy(m_Staging, {0, 0});
+    if (m_Route != Route::Staged && origin == Vec2i(0)) {
+        Copy(m_Id, m_Outer, origin);
+        if (m_Route == Route::Direct || glGetError() == GL_NO_ERROR) {
+            m_Route = Route::Direct;
+            return;
+        }
     }
-    copy(m_Outer, origin);
+    if (std::exchange(m_Route, Route::Staged) != Route::Staged) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Staging);
+        AttachSurface(m_Surfaces[2], GL_COLOR_ATTACHMENT0, m_Format, {m_Width, m_Height}, 0);
+    }
+    Copy(m_Id, m_Staging, {0, 0});
+    Copy(m_Staging, m_Outer, origin);
+}
+
+void Target::Copy(unsigned from, unsigned to, Vec2i origin) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, m_Width, m_Height, origin.x, origin.y, origin.x + m_Width, origin.y + m_Height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
 } // namespace Engine::Gl

@@ -106,15 +106,19 @@ public:
     void Resolve(Vec2i origin);
 
 private:
-    void Allocate(int width, int height, int samples);
+    /// Samples can only be resolved onto the same rectangle in the same format. Anything else takes two copies.
+    enum class Route { Untried, Direct, Staged };
 
-    /// Samples can only be resolved onto the same rectangle, so a picture for any other place goes through this.
+    void Allocate(int width, int height, int samples);
+    void Copy(unsigned from, unsigned to, Vec2i origin) const;
+
     unsigned m_Staging = 0;
     unsigned m_Surfaces[3] = {};
     int m_Width = 0;
     int m_Height = 0;
     int m_Outer = 0;
-    bool m_IsStagingReady = false;
+    unsigned m_Format = 0;
+    Route m_Route = Route::Untried;
 };
 
 } // namespace Engine::Gl
