@@ -8,6 +8,7 @@
 #include "core/config/ShopConfig.h"
 #include "core/config/WinStreakConfig.h"
 #include "modes/driveout/DriveOutConfig.h"
+#include "scene/zoomjam/ZoomjamScene.h"
 #include "zoomjam/scenery/ThemeConfig.h"
 
 namespace Vorn {
@@ -24,6 +25,7 @@ std::shared_ptr<GameConfig> LoadGameConfig() {
     config->inGameConfig = LoadConfig<InGameConfig>("in_game");
     config->winStreakConfig = LoadConfig<WinStreakConfig>("win_streak");
     config->themeConfig = LoadConfig<ThemeConfig>("themes");
+    LoadZoomjamConfigs(*config);
     return config;
 }
 

@@ -12,6 +12,7 @@
 #include "scene/driveout/DriveOutScene.h"
 #include "scene/services/ServicesScene.h"
 #include "scene/ui/UIRoot.h"
+#include "scene/zoomjam/ZoomjamScene.h"
 #include "ui/UIController.h"
 
 namespace Vorn {
@@ -37,6 +38,7 @@ void BuildGameControllers(Node& hub) {
 void BuildGamePlay(GamePlayGroup& gamePlay) {
     Node& node = gamePlay.GetNode();
     gamePlay.gamePlayData = node.Add<GamePlayData>();
+    gamePlay.zoomjam = BuildZoomjam(node.AddChild("zoomjam", false));
     gamePlay.driveOut = BuildDriveOut(node.AddChild("driveOut", false));
     gamePlay.envHomeScreen = node.AddChild("envHomeScreen", false).Add<EnvHomeScreen>();
 }

@@ -17,6 +17,11 @@ public:
     Template() = default;
     Template(std::string name, Builder build) : m_Name(std::move(name)), m_Build(std::move(build)) {}
 
+    /// A template of a derived class is one of its base too.
+    template <class U>
+    requires std::is_base_of_v<T, U> Template(const Template<U>& other)
+        : m_Name(other.m_Name), m_Build(other.m_Build) {}
+
     explicit operator bool() const { return static_cast<bool>(m_Build); }
     const std::string& Name() const { return m_Name; }
 
@@ -40,6 +45,9 @@ public:
     }
 
 private:
+    template <class>
+    friend class Template;
+
     T& Build(Node& root) const {
         if (!m_Build)
             ThrowEmptyRef(typeid(Template*));

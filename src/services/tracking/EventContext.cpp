@@ -3,6 +3,8 @@
 #include "core/flow/GamePlayGroup.h"
 #include "ui/UIGroup.h"
 #include "ui/level/ScreenLevelLose.h"
+#include "zoomjam/ZoomjamData.h"
+#include "zoomjam/ZoomjamGroup.h"
 
 namespace Vorn::TrackingEvent {
 
@@ -58,8 +60,8 @@ void WriteChallenge(Sdk::EventParams& params) {
 }
 
 void WriteLosses(Sdk::EventParams& params) {
-    params.Set("lives_count", 0);
-    params.Set("extra_life", false);
+    params.Set("lives_count", GameAccess::GetZoomjamData().totalLivesSpent);
+    params.Set("extra_life", GameAccess::GetZoomjamData().isClaimedExtraLife);
     params.Set("lose_times", UIGroup::GetScreenLevelLose()->loseCount);
 }
 

@@ -5,8 +5,6 @@
 
 namespace Vorn {
 
-class IDataService;
-
 /// The remote values that place hard levels in the saga and limit the lose screen's analytics.
 class RemoteConfig : public BaseConfig {
 public:
@@ -14,8 +12,6 @@ public:
     RemoteConfigData hardLevelPosition;
     RemoteConfigData hardLevelSeed;
     RemoteConfigData customUniqueEvent;
-
-    static IDataService& RemoteData();
 
     /// Each is 0 when the value is missing or no whole number.
     int GetLevelPosition() const { return GetInteger(hardLevelPosition); }
@@ -32,6 +28,7 @@ public:
     void Describe(Fields& fields);
 
 private:
+    static std::string GetText(const RemoteConfigData& entry, std::string_view defaultValue);
     static int GetInteger(const RemoteConfigData& entry);
     int GetLimit(size_t index) const;
 };

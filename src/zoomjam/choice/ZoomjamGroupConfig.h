@@ -33,9 +33,10 @@ public:
         bool isLevelBoss;
     };
 
-    /// A JSON list of the saga files that hold obstacles.
+    /// A JSON list of the saga files that hold obstacles; `levels lists` keeps it up to date.
     std::string jsonLevelsHaveObstacle;
 
+    /// Throws JsonError when the text is no list of whole numbers.
     const std::vector<int>& ListLevelsObstacle();
     /// The saga files without obstacles, and those of them that the loop goes through.
     const std::vector<int>& ListLevelsNormalObstacle();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Material.h"
-#include "engine/tween/Tween.h"
 #include "zoomjam/objects/ZoomjamObject.h"
 
 namespace Engine {

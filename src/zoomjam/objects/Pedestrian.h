@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "zoomjam/objects/ZoomjamObject.h"
 
 namespace Engine {

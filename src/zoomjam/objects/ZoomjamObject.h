@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameBehaviour.h"
+#include "engine/tween/Tween.h"
 #include "zoomjam/grid/Cell.h"
 
 namespace Vorn::Zoomjam {
@@ -56,6 +57,8 @@ public:
 
 protected:
     Node& Body() const { return GetNode().Child(0); }
+    /// Turns, in the time that one cell takes, to the leg after the corner that starts at this point of a move path.
+    Tween TurnOntoLeg(const std::vector<Vec3>& movePath, int waypointIndex, float speed);
     /// Back on its own cell, at rest and in play, with its body as it was built.
     void ReturnToCell();
 

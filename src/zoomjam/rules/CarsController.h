@@ -103,8 +103,12 @@ protected:
     void Update() override;
 
 private:
+    /// How long a stopped vehicle keeps its trail.
+    static constexpr float TRAIL_LINGER = 0.5f;
+
     static bool Has(ZoomjamElement element);
     static bool IsAnyHintShowing();
+    /// Neither does anything once the game is over.
     static void RaiseWin();
     static void RaiseLose(LoseType loseType);
 
@@ -118,6 +122,7 @@ private:
     static bool HandleTrainOnLevelWin(int countCarIn);
     bool HandleRescueCarPathFinding();
     void OnDetectedRescuePath();
+    static Cars StopDrivingCars();
     static void OnReachRescueDestination() { RaiseWin(); }
     bool IsOutOfMoves() const;
 
@@ -133,6 +138,8 @@ private:
     bool LivesCollision(Car& car, ZoomjamObject& collisionObject, LoseType loseType);
     void ShowCarCrashLose(Car& car, ZoomjamObject& objGetHit, LoseType loseType, float delay);
     void FreezeBoard(LoseType loseType);
+    /// The goal was reached, which behind the lose screen wins nothing until the level is continued.
+    static bool IsCleared();
     void AddToListResetObject(ZoomjamObject& object);
     void AddToListResetObject(ZoomjamObject& obj1, ZoomjamObject& obj2);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "zoomjam/objects/ZoomjamObject.h"
 
 namespace Vorn::Zoomjam {
@@ -44,6 +43,7 @@ public:
     void CreateMovementTween(Action onExit);
     /// Whether its nose is beyond the edge of the view.
     bool IsGetOut() const;
+    static bool IsBeyondView(Vec3 point);
     /// Leaves it standing where it is.
     void OnStopCarMovement(float hideTrailDelayTime);
     void ResetTransform() override;

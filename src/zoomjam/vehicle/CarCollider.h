@@ -30,6 +30,8 @@ private:
     static void HitVehicle(Car& car, Car& otherCar, const BoxCollider& other);
 
     Ref<BoxCollider> m_Trigger;
+    /// Empty unless the object is a vehicle.
+    Ref<Car> m_Car;
     float m_Nose = 0;
     float m_FullTail = 0;
 };

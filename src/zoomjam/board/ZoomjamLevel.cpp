@@ -1,0 +1,105 @@
+#include "zoomjam/board/ZoomjamLevel.h"
+
+#include "core/config/GameConfig.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "zoomjam/ZoomjamData.h"
+#include "zoomjam/ZoomjamGroup.h"
+#include "zoomjam/board/ZoomjamLevelConfig.h"
+#include "zoomjam/grid/DrivePath.h"
+#include "zoomjam/objects/Barrier.h"
+#include "zoomjam/objects/Pedestrian.h"
+#include "zoomjam/objects/RescueCar.h"
+#include "zoomjam/objects/Train.h"
+#include "zoomjam/vehicle/Car.h"
+#include "zoomjam/vehicle/CarInfo.h"
+
+namespace Vorn::Zoomjam {
+namespace {
+
+/// Lifts the board off its background.
+constexpr Vec3 LEVEL_OFFSET{0, 0, -0.01f};
+
+} // namespace
+
+void ZoomjamLevel::SpawnLevel(const LevelGrid& grid, std::string_view levelName, int levelIndex,
+                              const Action& onComplete) {
+    m_Plan = PlanBoard(grid, {ZoomjamElements(), GetGame().barrierVersion});
+    GetZoomjamLevelConfig().OnSpawnLevel();
+
+    Node& root = GetNode().AddChild("Level_" + std::string(levelName));
+    root.SetPosition(LEVEL_OFFSET);
+    root.SetLocalScale(m_LevelScale);
+    m_LevelObject = root;
+
+    Node& roads = root.AddChild("Roads");
+    CreateRoadTiles(roads, root.AddChild("EmptyTiles"));
+    CreateObjects(root.AddChild("Objects"), levelIndex);
+    AdjustCameraToLevel();
+    CreateLevelEnvironment();
+    FinalizeLevelSetup();
+    Invoke(onComplete);
+}
+
+void ZoomjamLevel::FinalizeLevelSetup() {
+    for (Car* car : listCar)
+        car->Init(GetMovePath(GetWorldPositions(car->carInfo->path)));
+    for (Pedestrian* pedestrian : listPedestrian)
+        pedestrian->OnStartMovement();
+    if (ZoomjamElements().Contains(ZoomjamElement::BarrierV2))
+        for (Barrier* barrier : listBarrier)
+            barrier->OnStartToggle();
+    if (RescueCar* rescueCar = GetZoomjamData().rescueCar)
+        rescueCar->Init();
+    for (Train* train : listTrain)
+        train->Init();
+}
+
+void ZoomjamLevel::OnClearLevel() {
+    // The root lasts until the end of the frame, and nothing of it may act on the next level before then.
+    for (ZoomjamObject* object : listObject)
+        object->KillAllTween();
+    if (m_LevelObject)
+        Tweens::KillOwnedBy(*m_LevelObject);
+    m_LevelObject = nullptr;
+    m_Plan = {};
+    listCar.clear();
+    listBarrier.clear();
+    listPedestrian.clear();
+    listTrain.clear();
+    listObstacle.clear();
+    listObject.clear();
+    listHelicopter.clear();
+}
+
+Vec3 ZoomjamLevel::CalculatePosition(Cell gridPos) const {
+    return {Vec2(gridPos) + 0.5f - Vec2(m_Plan.roads.BoardSize()) / 2.0f, 0};
+}
+
+Vec3 ZoomjamLevel::GetWorldPosFromGridPos(Cell gridPos) const {
+    return m_LevelObject->ToWorld(CalculatePosition(gridPos));
+}
+
+std::vector<Vec3> ZoomjamLevel::GetWorldPositions(const Cells& cells) const {
+    std::vector<Vec3> positions;
+    for (Cell cell : cells)
+        positions.push_back(GetWorldPosFromGridPos(cell));
+    return positions;
+}
+
+Camera& ZoomjamLevel::MainCamera() {
+    return *GetZoomjam().mainCamera;
+}
+
+bool ZoomjamLevel::IsVisible(Vec3 worldPos) {
+    const Vec3 point = MainCamera().WorldToViewportPoint(worldPos);
+    return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+}
+
+Node& ZoomjamLevel::SpawnHelicopter() {
+    Node& helicopter = GetZoomjamLevelConfig().templateHelicopter.Instantiate(*m_LevelObject, Vec3(0));
+    listHelicopter.push_back(helicopter);
+    return helicopter;
+}
+
+} // namespace Vorn::Zoomjam
