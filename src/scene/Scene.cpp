@@ -5,10 +5,12 @@
 #include "core/flow/GamePlayGroup.h"
 #include "core/hub/StaticObjectsContainer.h"
 #include "core/store/SecurityPrefs.h"
+#include "devtools/CheatCodeController.h"
 #include "engine/render/Camera.h"
 #include "scene/AddNamed.h"
 #include "scene/ConfigAssets.h"
 #include "scene/FeedbackSetup.h"
+#include "scene/devtools/DevToolsLayout.h"
 #include "scene/driveout/DriveOutScene.h"
 #include "scene/services/ServicesScene.h"
 #include "scene/ui/UIRoot.h"
@@ -32,6 +34,7 @@ void BuildPersistentControllers(Node& parent, const std::shared_ptr<GameConfig>&
 void BuildGameControllers(Node& hub) {
     AddNamed<GameController>(hub);
     AddNamed<UIController>(hub);
+    AddNamed<CheatCodeController>(hub);
 }
 
 // Each environment is a child of the group, switched off until the game controller shows it.
@@ -59,7 +62,9 @@ void BuildScene() {
     const std::shared_ptr<GameConfig> config = LoadGameConfig();
     Node& root = Node::Root();
 
-    // The hub comes first, so that the registries are filled before any other component wakes.
+    // The module host sets the log filter, and nothing below it needs the game in order to wake.
+    BuildDevTools(root);
+    // The hub comes next, so that the registries are filled before any other component wakes.
     BuildGameControllers(AddNamed<EventController>(root).GetNode());
     auto& container = AddNamed<StaticObjectsContainer>(root);
     container.staticControllersParent = container.GetNode().AddChild("staticControllersParent");

@@ -39,7 +39,7 @@ std::shared_ptr<ServicesConfig> ServicesConfig::Load() {
     config->abTestConfigsIOS.emplace();
     config->SetSplitAbTestConfigs();
 
-    config->adjustEventConfig = LoadConfig<AdjustAnalyticEventConfig>("analytic_events");
+    config->adjustEventConfig = LoadConfig<AdjustAnalyticEventConfig>(AdjustAnalyticEventConfig::NAME);
     LoadConfig("country_regions", config->regionTable);
     return config;
 }

@@ -11,8 +11,11 @@ namespace Vorn {
 /// hand.
 class BaseConfig : public GameAccess, public LazyValues {
 public:
-    /// Assets are edited as files, so the running game has nothing to write back.
-    void SetDirtyAndSave() {}
+    /// The name that it was loaded by; empty for one made in code.
+    std::string fileName;
+
+    /// In the editor, writes the asset back to its source file.
+    void SetDirtyAndSave();
     void Save() { SetDirtyAndSave(); }
 };
 

@@ -61,6 +61,17 @@ void PlayerSecret::SetJigsawPiecesSagaMap(int value) {
     jigsawPiecesSagaMap = std::clamp(value, 0, MAX_JIGSAW_PIECES);
 }
 
+int& PlayerSecret::LevelOf(GameMode mode) {
+    switch (mode) {
+    case GameMode::Escape: return levelUnpuzzle;
+    case GameMode::ChallengeHard: return levelChallengeHard;
+    case GameMode::ChallengeCrazy: return levelChallengeCrazy;
+    case GameMode::DailyChallenge: return levelDailyChallenge;
+    case GameMode::Rescue: return levelRescue;
+    default: return level;
+    }
+}
+
 void PlayerSecret::AddLevel() {
     switch (currentGameMode) {
     case GameMode::Normal: ++level; break;

@@ -158,6 +158,8 @@ public:
     /// Clamps, and notifies nobody.
     void SetJigsawPiecesSagaMap(int value);
 
+    /// The level counter of a mode.
+    int& LevelOf(GameMode mode);
     /// Advances the level of the current mode. The two challenge ladders keep their progress in lists instead.
     void AddLevel();
     /// Called before every save.

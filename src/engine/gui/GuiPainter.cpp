@@ -57,6 +57,7 @@ void SetStyle(ImGuiStyle& style) {
     style.ScrollbarRounding = style.WindowBorderSize = 0;
     style.WindowPadding = style.DisplaySafeAreaPadding = {0, 0};
     style.WindowMinSize = {1, 1};
+    style.Colors[ImGuiCol_ScrollbarBg] = {0.05f, 0.07f, 0.11f, 1};
     style.Colors[ImGuiCol_ScrollbarGrab] = style.Colors[ImGuiCol_ScrollbarGrabHovered] = {0.6f, 0.66f, 0.78f, 1};
     style.Colors[ImGuiCol_ScrollbarGrabActive] = {1, 1, 1, 1};
 }

@@ -15,7 +15,6 @@
 #include "services/ads/placements/AdsController.h"
 #include "services/ads/placements/AdvertyController.h"
 #include "services/ads/placements/AudioMobController.h"
-#include "services/notifications/NotificationBehaviour.h"
 #include "services/notifications/NotificationController.h"
 
 namespace Vorn {
@@ -48,9 +47,7 @@ void BuildServiceControllers(Node& parent) {
     AddNamed<AdsController>(parent);
     AddBillboard(AddNamed<AdvertyController>(parent));
     AddNamed<AudioMobController>(parent);
-
-    auto& notifications = AddNamed<NotificationController>(parent);
-    notifications.notificationBehaviour = notifications.GetNode().Add<VornModules::NotificationBehaviour>();
+    AddNamed<NotificationController>(parent);
 }
 
 void BuildServiceOverlays(Node& root) {

@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "sdk/local/MediationDebugger.h"
 
 #include <algorithm>
 
@@ -41,9 +43,21 @@ void LocalMediation::SetLocalExtraParameter(const std::string& adUnitId, const s
 }
 
 void LocalMediation::ShowMediationDebugger() {
-    Log::Warning("House ads: supply {}, consent {}, banner {}, interstitial {}, rewarded {}",
-                 EnumName(m_Settings.adSupply), m_HasConsent, m_Banner.isLoaded,
-                 m_Ready.contains(AdFormat::Interstitial), m_Ready.contains(AdFormat::Rewarded));
+    Node::Root().AddChild("MediationDebugger").Add<MediationDebugger>([this] {
+        const auto yesNo = [](bool value) { return value ? "Yes" : "No"; };
+        const auto state = [&](AdFormat format) {
+            return m_Showing == format ? "Showing" : m_Ready.contains(format) ? "Ready" : "Not loaded";
+        };
+        return MediationDebugger::Rows{
+            {"Network", "House ads"},
+            {"Supply", std::string(EnumName(m_Settings.adSupply))},
+            {"Revenue per ad", fmt::format("${}", m_Settings.adRevenue)},
+            {"User consent", yesNo(m_HasConsent)},
+            {"Verbose log", yesNo(m_IsVerbose)},
+            {"Banner", m_Banner.IsVisible() ? "Showing" : m_Banner.isLoaded ? "Hidden" : "Not loaded"},
+            {"Interstitial", state(AdFormat::Interstitial)},
+            {"Rewarded", state(AdFormat::Rewarded)}};
+    });
 }
 
 void LocalMediation::CreateBanner(const std::string& adUnitId, BannerPosition position) {

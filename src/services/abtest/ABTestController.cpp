@@ -54,7 +54,9 @@ void RecordVersion(const ABTestConfig& test, int variant) {
 } // namespace
 
 void ABTestController::BehaviourStart() {
-    ApplyAbTest(ChooseTest());
+    const ABTestConfig* test = ChooseTest();
+    AddCheatCodes(test);
+    ApplyAbTest(test);
 }
 
 const ABTestConfig* ABTestController::ChooseTest() {
@@ -99,6 +101,7 @@ void ABTestController::ApplyAbTest(const ABTestConfig* test) {
     RunSteps(tests, current, variant, *active);
     GetAbTestFunction().ResultAllAbTest(GetGame());
     GetGame().abVersion = current.version;
+    AddCheatCodeVersionAB(*test, variant);
     EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST);
 }
 

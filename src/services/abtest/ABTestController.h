@@ -38,6 +38,8 @@ public:
 
 private:
     const ABTestConfig* ChooseTest();
+    void AddCheatCodes(const ABTestConfig* chosen);
+    void AddCheatCodeVersionAB(const ABTestConfig& test, int variant);
     void RunSteps(const ABTestList& tests, const ABTestDate& current, int variant, const ABTestConfig& active);
     void RunResultStep(const ABTestConfig& test, size_t position);
     void RunUpdateStep(const ABTestConfig& test, size_t position, int variant);

@@ -94,12 +94,6 @@ std::vector<RevMilestone> AdjustAnalyticEventConfig::GetListRevAllAdCentMileston
     return milestones;
 }
 
-void AdjustAnalyticEventConfig::LoadData(const std::function<Sheet(const std::string& url)>& download) {
-    listData.clear();
-    UpdateData(download(configUrl.defaultEventUrl), true);
-    UpdateData(download(configUrl.marketingEventUrl), false);
-}
-
 void AdjustAnalyticEventConfig::UpdateData(const Sheet& rows, bool isDefault) {
     const auto cell = [&](const SheetRow& row, const char* title) {
         const SheetRow& header = rows.front();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/base/Action.h"
+#include "engine/scene/Routine.h"
 #include "services/analytics/RevAdType.h"
 #include "services/analytics/RevMilestone.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ namespace Vorn {
 /// The analytics event table: how each listed event is treated. Numbers inside the row names ("play_level_20",
 /// "rev_all_ad_5_cent") are also the thresholds at which the game sends those events.
 struct AdjustAnalyticEventConfig {
+    static constexpr char NAME[] = "analytic_events";
+
     using SheetRow = std::vector<std::string>;
     using Sheet = std::vector<SheetRow>;
 
@@ -66,8 +69,11 @@ struct AdjustAnalyticEventConfig {
     std::map<RevAdType, std::vector<int>> GetListMilestone() const;
     std::vector<RevMilestone> GetListRevAllAdCentMilestone() const;
 
-    /// Refills the table from its two sheets, which `download` fetches by address.
-    void LoadData(const std::function<Sheet(const std::string& url)>& download);
+    /// Refills the table from its two sheets, through the sheet relay. Unless both arrive it keeps its rows, and
+    /// `onLoaded` is not called.
+    Routine LoadData(Action onLoaded);
+    /// A failure is logged and leaves `rows` empty.
+    static Routine DownloadCsvFromAuthUrl(std::string url, Sheet& rows);
     /// Adds a sheet's events, replacing the flags of known ones. The default sheet's all go to the main sink.
     void UpdateData(const Sheet& rows, bool isDefault);
     /// The trimmed cell; empty when the row has no such column.

@@ -1,5 +1,7 @@
 #include "services/notifications/BaseNotification.h"
 
+#include "devtools/ModuleController.h"
+#include "devtools/console/CheatCode.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -19,6 +21,10 @@ const std::string& BaseNotification::GameName() {
 
 void BaseNotification::Init() {
     Log::Warning("Notification: Init");
+    if (const Ref<CheatCode> console = ModuleController::GetCheatCode())
+        console->AddCheatCodeButtonWithInput(
+            "Send Test Notification",
+            [this](CheatCodeParam& entry) { cheatCodeShowNotificationTime = entry.Input().AsInt(); }, {{"10", "Second"}});
 }
 
 void BaseNotification::CancelAllNotification() {

@@ -1,5 +1,6 @@
 #include "services/notifications/NotificationController.h"
 
+#include "devtools/ModuleController.h"
 #include "services/notifications/NotificationBehaviour.h"
 
 namespace Vorn {
@@ -18,12 +19,12 @@ void NotificationController::RequestNotification() {
     if (PlayerData().level <= levelNoti)
         return;
     SwitchOn();
-    notificationBehaviour->Notification().RequestAuthorization();
+    VornModules::ModuleController::GetNotificationBehaviour()->Notification().RequestAuthorization();
 }
 
 void NotificationController::SwitchOn() {
     if (!std::exchange(m_IsInitNoti, true))
-        notificationBehaviour->Init();
+        VornModules::ModuleController::GetNotificationBehaviour()->Init();
 }
 
 } // namespace Vorn

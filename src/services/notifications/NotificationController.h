@@ -2,16 +2,11 @@
 
 #include "core/hub/Controller.h"
 
-namespace VornModules {
-class NotificationBehaviour;
-}
-
 namespace Vorn {
 
 /// Switches reminders on once the player has come far enough to want them.
 class NotificationController : public Controller<NotificationController>, public IEventListener, public IEventStart {
 public:
-    Ref<VornModules::NotificationBehaviour> notificationBehaviour;
     /// From this level on they are switched on at the start; from the next one on also by a win.
     int levelNoti = 4;
 

@@ -68,23 +68,12 @@ void OverrideFlag(Driver& driver, Arguments& arguments) {
     driver.afterBuild.push_back([=] { FlagOverrides::InScene().flags.emplace_back(name, json); });
 }
 
-int& LevelOf(PlayerSecret& player, GameMode mode) {
-    switch (mode) {
-    case GameMode::Escape: return player.levelUnpuzzle;
-    case GameMode::ChallengeHard: return player.levelChallengeHard;
-    case GameMode::ChallengeCrazy: return player.levelChallengeCrazy;
-    case GameMode::DailyChallenge: return player.levelDailyChallenge;
-    case GameMode::Rescue: return player.levelRescue;
-    default: return player.level;
-    }
-}
-
 /// Does what the home screens would have done on the way to the level.
 void PrepareProfile(GameMode mode, int level) {
     PlayerSecret& player = GameAccess::PlayerData();
     const GameConfig& config = GameAccess::Config();
     player.currentGameMode = mode;
-    LevelOf(player, mode) = level;
+    player.LevelOf(mode) = level;
     if (mode == GameMode::DailyChallenge && player.lastDailyChallengeTheme.empty())
         config.dailyChallengeConfig->SetDailyChallengeData();
     if (GameAccess::GetGame().isLevelUnlockCar && config.shopConfig->IsUnlockNewCar(player.level))

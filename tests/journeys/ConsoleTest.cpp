@@ -1,0 +1,239 @@
+#include "core/flow/GamePlayGroup.h"
+#include "devtools/ModuleController.h"
+#include "devtools/console/AccessCode.h"
+#include "devtools/console/CheatCode.h"
+#include "engine/canvas/input/EventSystem.h"
+#include "engine/scene/Time.h"
+#include "playtest/Script.h"
+#include "services/ServiceData.h"
+#include "services/ServicesController.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Vorn;
+using namespace VornModules;
+
+namespace {
+
+using enum ShowCheatCodeState;
+
+class Console : public Journey, public GameAccess {
+protected:
+    void StartAndSettle() {
+        Start();
+        Wait(1);
+    }
+
+    static CheatCode& GetConsole() { return *ModuleController::GetCheatCode(); }
+    static ShowCheatCodeState State() { return GetConsole().State(); }
+    std::string Code() const { return GetOTPPassword(Global<DevToolsConfig>(), platform.wallClock); }
+
+    void TapCorner(int times) {
+        for (int i = 0; i < times; ++i)
+            Tap(Vec2(20, 150));
+    }
+
+    void Unlock() {
+        TapCorner(8);
+        driver.Type(Code());
+        ASSERT_EQ(State(), ShowCheatCode);
+    }
+
+    void StartUnlocked() {
+        StartAndSettle();
+        Unlock();
+    }
+
+    void Fill(const std::string& field, const std::string& text) {
+        Tap(field);
+        driver.Type(text);
+    }
+
+    /// Searches for the entry, so that it is on the screen, and taps it.
+    void Use(const std::string& entry) {
+        Fill("Search", entry);
+        Tap(entry);
+    }
+
+    void Use(const std::string& entry, const std::string& input) {
+        Fill("Search", entry);
+        Fill(entry + " input", input);
+        Tap(entry);
+    }
+
+    void Choose(const std::string& entry, const std::string& option) {
+        Use(entry);
+        const Vec2 list = *Playtest::FindTap(entry).point - Vec2(0, 60);
+        platform.input.Move(list);
+        for (const float notches : {100.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f}) {
+            if (CanTap(option))
+                break;
+            platform.input.Turn(notches);
+            Wait(0.1);
+        }
+        Tap(option);
+    }
+
+    void ChooseVariant(const std::string& variant) {
+        Choose("AB Test Config", variant.substr(0, variant.rfind('_')));
+        Choose("AB Test Version", variant);
+    }
+};
+
+TEST_F(Console, TheEighthCornerTapInARowAsksForTheCode) {
+    StartAndSettle();
+    TapCorner(7);
+    Tap(Vec2(20, 500));
+    TapCorner(7);
+    EXPECT_EQ(Playtest::ReadState()["console"], "Hide");
+    TapCorner(1);
+    EXPECT_EQ(Playtest::ReadState()["console"], "ShowPasswordInput");
+    EXPECT_EQ(Services().GetEventCount("open_cheat"), 1);
+
+    driver.Type(GetOTPPassword(Global<DevToolsConfig>(), platform.wallClock.AddDays(-1)));
+    EXPECT_EQ(State(), ShowPasswordInput);
+    Tap("Send");
+    EXPECT_EQ(State(), Hide);
+
+    TapCorner(8);
+    driver.Type(" " + Code());
+    EXPECT_EQ(State(), ShowCheatCode);
+    EXPECT_EQ(Services().GetEventCount("unlock_cheat"), 1);
+}
+
+TEST_F(Console, OnceUnlockedThreeTapsOpenItUntilTheNextStart) {
+    StartUnlocked();
+    Tap("Close");
+    TapCorner(3);
+    EXPECT_EQ(State(), ShowCheatCode);
+    Restart();
+    TapCorner(3);
+    EXPECT_EQ(State(), Hide);
+}
+
+TEST_F(Console, OnlyAListedDeviceIsLetInWithoutTheCode) {
+    StartAndSettle();
+    Services().RequestUserIdfa();
+    const std::pair<std::string, ShowCheatCodeState> cases[] = {
+        {R"(["", "another"])", ShowPasswordInput},
+        {"not a list", ShowPasswordInput},
+        {R"(["another", ")" + Services().UserIDFA() + R"("])", ShowCheatCode}};
+    for (const auto& [list, state] : cases) {
+        platform.assetOverrides["resources/PrebuildData.json"] = list;
+        TapCorner(8);
+        EXPECT_EQ(State(), state) << list;
+    }
+}
+
+TEST_F(Console, SearchIgnoresLetterCaseAndTheOverlaysShow) {
+    StartUnlocked();
+    Fill("Search", "fPs");
+    EXPECT_FALSE(CanTap("Toggle Debug Log"));
+    Tap("Show FPS");
+    Wait(2);
+    EXPECT_TRUE(CanTap("Hide FPS"));
+    EXPECT_TRUE(Sees("16.7 ms (60 fps)"));
+    for (int frame = 0; frame < 100; ++frame)
+        driver.Step(0.05);
+    EXPECT_TRUE(Sees("50.0 ms (20 fps)"));
+
+    Log::Warning("a line to look for");
+    Use("Show Log Viewer");
+    EXPECT_TRUE(Sees("a line to look for"));
+    Tap("Close");
+    EXPECT_FALSE(Sees("a line to look for"));
+
+    TapCorner(3);
+    Use("Applovin MAX Mediation Debugger");
+    EXPECT_TRUE(Sees("House ads"));
+    Tap("Close");
+    EXPECT_TRUE(EventSystem::Current()->IsRunning());
+}
+
+TEST_F(Console, AGrantIsAddedAndTextThatDoesNotParseChangesNothing) {
+    StartUnlocked();
+    const int gold = PlayerData().Gold();
+    Use("Add Gold", "250");
+    Use("Add Gold", "-50");
+    EXPECT_EQ(PlayerData().Gold(), gold + 200);
+
+    driver.allowsExceptions = true;
+    Use("Add Gold", "12x");
+    Use("Time Scale", "nan");
+    EXPECT_TRUE(Logged("\"12x\" is not a number"));
+    EXPECT_EQ(PlayerData().Gold(), gold + 200);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Choose("Create Exception!!!!!", "Exception");
+    EXPECT_TRUE(Logged("Cheat Code Exception"));
+    EXPECT_TRUE(CanTap("Close"));
+}
+
+TEST_F(Console, AFlagEditReachesTheRecordInForce) {
+    StartUnlocked();
+    ChooseVariant("AB_20240909_v54");
+    Use("Game/isHaveWinStreak: False");
+    Use("Game/sagaMapVersion", "3");
+    EXPECT_TRUE(GetGame().isHaveWinStreak);
+    EXPECT_EQ(GetGame().sagaMapVersion, 3);
+
+    // A new record puts the flag back, and its entry must not be left over beside the new one.
+    ChooseVariant("AB_20240909_v55");
+    Tap("Close");
+    TapCorner(3);
+    EXPECT_FALSE(GetConsole().GetCheatCodeParam("Game/isHaveWinStreak: True"));
+    Use("Toggle Game Params");
+    EXPECT_FALSE(GetConsole().GetCheatCodeParam("Game/isHaveWinStreak: False"));
+    Tap("Toggle Game Params: False");
+    EXPECT_TRUE(GetConsole().GetCheatCodeParam("Game/isHaveWinStreak: False"));
+}
+
+TEST_F(Console, AForcedVariantSwitchesItsFeatureOnAndOutlastsARestart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AB_20231130_v2", "isHaveObstacle"},      {"AB_20231208_v5", "isHaveUnpuzzleMode"},
+        {"AB_20231208_v6", "isLevelUnlockCar"},    {"AB_20231216_v8", "isHaveBarrierMode"},
+        {"AB_20240119_v13", "isHaveUnpuzzleModeV2"}, {"AB_20240404_v28", "isCarMovePassThrough"},
+        {"AB_20240412_v32", "hasLifeCollision"},   {"AB_20240419_v34", "isHaveTimerV2"},
+        {"AB_20240510_v36", "hasLifeToPlay"},      {"AB_20240705_v45", "isHaveRemoteStuckPoint"},
+        {"AB_20240802_v48", "isHaveAdverty"},      {"AB_20240621_v44", "isHaveWinStreak"}};
+    StartUnlocked();
+    for (const auto& [variant, flag] : cases) {
+        ChooseVariant(variant);
+        EXPECT_EQ(ToJsonTree(GetGame())[flag], true) << variant;
+    }
+    Restart();
+    EXPECT_TRUE(GetGame().isHaveWinStreak);
+}
+
+TEST_F(Console, NoAdsGrantsRewardsAtOnceUntilItIsSwitchedBack) {
+    StartUnlocked();
+    Use("Toggle NoAds");
+    bool isRewarded = false;
+    Services().ShowRewardAds([&] { isRewarded = true; });
+    EXPECT_TRUE(isRewarded);
+    EXPECT_TRUE(Pool::Get<ServiceData>().isNoAds);
+    Use("NoAds: True");
+    EXPECT_FALSE(Pool::Get<ServiceData>().isNoAds);
+    EXPECT_FALSE(Pool::Get<ServiceData>().isNoAdsReward);
+}
+
+TEST_F(Console, BothResetsQuitAndWipeTheProfileAndOneKeepsTheTest) {
+    StartAndSettle();
+    for (const bool keepsTest : {true, false}) {
+        Unlock();
+        ChooseVariant("AB_20240621_v44");
+        Use("Add Gem", "777");
+        Restart();
+        ASSERT_GE(PlayerData().Gem(), 777);
+
+        Unlock();
+        Use(keepsTest ? "RESET Player Data but same AB test" : "RESET Player Data!!!!!");
+        ASSERT_FALSE(driver.IsRunning());
+        StartAndSettle();
+        EXPECT_LT(PlayerData().Gem(), 777);
+        EXPECT_EQ(GetGame().isHaveWinStreak, keepsTest);
+    }
+}
+
+} // namespace
