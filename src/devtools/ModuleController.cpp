@@ -47,7 +47,8 @@ void ModuleController::Awake() {
         node.Destroy();
         return;
     }
-    Global<Published>() = {this, node.GetInChildren<CheatCode>(true), node.GetInChildren<GoogleSheetToCSV::Module>(true),
+    Global<Published>() = {this, node.GetInChildren<CheatCode>(true),
+                           node.GetInChildren<GoogleSheetToCSV::Module>(true),
                            node.GetInChildren<NotificationBehaviour>(true)};
     InitConstParam();
 }

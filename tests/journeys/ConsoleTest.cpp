@@ -191,12 +191,12 @@ TEST_F(Console, AFlagEditReachesTheRecordInForce) {
 
 TEST_F(Console, AForcedVariantSwitchesItsFeatureOnAndOutlastsARestart) {
     const std::pair<const char*, const char*> cases[] = {
-        {"AB_20231130_v2", "isHaveObstacle"},      {"AB_20231208_v5", "isHaveUnpuzzleMode"},
-        {"AB_20231208_v6", "isLevelUnlockCar"},    {"AB_20231216_v8", "isHaveBarrierMode"},
+        {"AB_20231130_v2", "isHaveObstacle"},        {"AB_20231208_v5", "isHaveUnpuzzleMode"},
+        {"AB_20231208_v6", "isLevelUnlockCar"},      {"AB_20231216_v8", "isHaveBarrierMode"},
         {"AB_20240119_v13", "isHaveUnpuzzleModeV2"}, {"AB_20240404_v28", "isCarMovePassThrough"},
-        {"AB_20240412_v32", "hasLifeCollision"},   {"AB_20240419_v34", "isHaveTimerV2"},
-        {"AB_20240510_v36", "hasLifeToPlay"},      {"AB_20240705_v45", "isHaveRemoteStuckPoint"},
-        {"AB_20240802_v48", "isHaveAdverty"},      {"AB_20240621_v44", "isHaveWinStreak"}};
+        {"AB_20240412_v32", "hasLifeCollision"},     {"AB_20240419_v34", "isHaveTimerV2"},
+        {"AB_20240510_v36", "hasLifeToPlay"},        {"AB_20240705_v45", "isHaveRemoteStuckPoint"},
+        {"AB_20240802_v48", "isHaveAdverty"},        {"AB_20240621_v44", "isHaveWinStreak"}};
     StartUnlocked();
     for (const auto& [variant, flag] : cases) {
         ChooseVariant(variant);

@@ -14,8 +14,8 @@ std::string SwitchText(const std::string& name, bool value) {
 }
 
 bool IsTypedIn(ValueKind kind) {
-    return kind == ValueKind::Int || kind == ValueKind::Long || kind == ValueKind::Float ||
-           kind == ValueKind::Double || kind == ValueKind::Text;
+    return kind == ValueKind::Int || kind == ValueKind::Long || kind == ValueKind::Float || kind == ValueKind::Double ||
+           kind == ValueKind::Text;
 }
 
 } // namespace

@@ -112,10 +112,12 @@ void CheatCode::AddServiceEntries() {
     AddStoredSwitch(*this, "Applovin Verbose Log", Vorn::ApplovinModule::APPLOVIN_VERBOSE_LOGGING);
     AddEventCounter(*this, "Set count inter ad", ServicesController::SHOW_FULL_AD);
     AddEventCounter(*this, "Set count reward ad", ServicesController::SHOW_REWARD_AD);
-    AddCheatCodeButtonWithInput(
-        "Set CMP Hashed Id",
-        [](CheatCodeParam& entry) { Preferences::SetString(ServicesController::CMP_DEVICE_HASHED_ID, entry.Input().value); },
-        {{"fgay_aj"}});
+    AddCheatCodeButtonWithInput("Set CMP Hashed Id",
+                                [](CheatCodeParam& entry) {
+                                    Preferences::SetString(ServicesController::CMP_DEVICE_HASHED_ID,
+                                                           entry.Input().value);
+                                },
+                                {{"fgay_aj"}});
     AddCheatCodeButton("Applovin MAX Mediation Debugger", [this](auto&) {
         if (Sdk::IMediationSdk& mediation = Sdk::Installed().Mediation(); mediation.IsInitialized()) {
             // Its page takes the whole screen.

@@ -103,7 +103,8 @@ bool CheatCodeView::DrawInputs(Gui& gui, CheatCodeParam& entry, float y) const {
     float right = split;
     for (int index = count - 1; index >= 0; --index) {
         InputParam& input = entry.inputParams[index];
-        const std::string name = fmt::format("{} input{}", entry.buttonText, count > 1 ? std::to_string(index + 1) : "");
+        const std::string name =
+            fmt::format("{} input{}", entry.buttonText, count > 1 ? std::to_string(index + 1) : "");
         gui.TextField({right - fieldWidth, y, fieldWidth, look.rowHeight}, name, input.value, look.field);
         right -= fieldWidth + labelWidth(input);
         if (!input.label.empty())

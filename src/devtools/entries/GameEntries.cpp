@@ -30,9 +30,9 @@ void AddButton(CheatCode& console, std::string text, Action action) {
 }
 
 void AddNumber(CheatCode& console, std::string text, std::function<void(int)> action, int initial = 0) {
-    console.AddCheatCodeButtonWithInput(
-        std::move(text), [action](CheatCodeParam& entry) { action(entry.Input().AsInt()); },
-        {{std::to_string(initial)}});
+    console.AddCheatCodeButtonWithInput(std::move(text),
+                                        [action](CheatCodeParam& entry) { action(entry.Input().AsInt()); },
+                                        {{std::to_string(initial)}});
 }
 
 void AddLevelJump(CheatCode& console, const char* text, GameMode mode) {

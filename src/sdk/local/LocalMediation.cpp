@@ -48,15 +48,16 @@ void LocalMediation::ShowMediationDebugger() {
         const auto state = [&](AdFormat format) {
             return m_Showing == format ? "Showing" : m_Ready.contains(format) ? "Ready" : "Not loaded";
         };
-        return MediationDebugger::Rows{
-            {"Network", "House ads"},
-            {"Supply", std::string(EnumName(m_Settings.adSupply))},
-            {"Revenue per ad", fmt::format("${}", m_Settings.adRevenue)},
-            {"User consent", yesNo(m_HasConsent)},
-            {"Verbose log", yesNo(m_IsVerbose)},
-            {"Banner", m_Banner.IsVisible() ? "Showing" : m_Banner.isLoaded ? "Hidden" : "Not loaded"},
-            {"Interstitial", state(AdFormat::Interstitial)},
-            {"Rewarded", state(AdFormat::Rewarded)}};
+        return MediationDebugger::Rows{{"Network", "House ads"},
+                                       {"Supply", std::string(EnumName(m_Settings.adSupply))},
+                                       {"Revenue per ad", fmt::format("${}", m_Settings.adRevenue)},
+                                       {"User consent", yesNo(m_HasConsent)},
+                                       {"Verbose log", yesNo(m_IsVerbose)},
+                                       {"Banner", m_Banner.IsVisible() ? "Showing"
+                                                  : m_Banner.isLoaded  ? "Hidden"
+                                                                       : "Not loaded"},
+                                       {"Interstitial", state(AdFormat::Interstitial)},
+                                       {"Rewarded", state(AdFormat::Rewarded)}};
     });
 }
 

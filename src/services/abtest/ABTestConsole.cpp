@@ -24,7 +24,9 @@ void ABTestController::AddCheatCodes(const ABTestConfig* chosen) {
 
     console->AddCheatCodeButtonWithInput(
         "AB Test Semi Override",
-        [](CheatCodeParam& entry) { Services().ABTest()->SetValue(SEMI_OVERRIDE_CHEAT_VERSION, entry.Input().AsInt()); },
+        [](CheatCodeParam& entry) {
+            Services().ABTest()->SetValue(SEMI_OVERRIDE_CHEAT_VERSION, entry.Input().AsInt());
+        },
         {{std::to_string(Services().ABTest()->GetValue(SEMI_OVERRIDE_CHEAT_VERSION, -1))}});
 }
 

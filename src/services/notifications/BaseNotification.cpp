@@ -24,7 +24,8 @@ void BaseNotification::Init() {
     if (const Ref<CheatCode> console = ModuleController::GetCheatCode())
         console->AddCheatCodeButtonWithInput(
             "Send Test Notification",
-            [this](CheatCodeParam& entry) { cheatCodeShowNotificationTime = entry.Input().AsInt(); }, {{"10", "Second"}});
+            [this](CheatCodeParam& entry) { cheatCodeShowNotificationTime = entry.Input().AsInt(); },
+            {{"10", "Second"}});
 }
 
 void BaseNotification::CancelAllNotification() {
