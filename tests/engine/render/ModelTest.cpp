@@ -41,6 +41,17 @@ TEST(ModelTest, ShapesAreClosedAndFaceOutwards) {
         EXPECT_NEAR(Volume(*Build(std::string("solid\n") + line).mesh), volume, volume * 0.02f) << line;
 }
 
+TEST(ModelTest, OnlyFacesThatCannotBeSeenAreDropped) {
+    const std::pair<const char*, size_t> cases[] = {
+        {"box paint 1 1 1", 10},
+        {"box paint 1 1 1 at 5 0 0\nbox paint .5 .5 .5 at 5 .2 0", 10},
+        {"box paint 1 1 1\nbox paint 1.2 1 1.2 at 0 1 0", 18},
+        {"box paint 1 1 1\nbox paint .5 0 .5 at 0 1.003 0", 12},
+    };
+    for (const auto& [text, triangles] : cases)
+        EXPECT_EQ(Build(text).mesh->indices.size() / 3, triangles) << text;
+}
+
 TEST(ModelTest, AFaultNamesTheFileAndTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"blob paint 1", "test.model:1: unknown statement"},

@@ -53,6 +53,11 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const MaterialSlots*
     for (const auto& hull : other.shadowHulls)
         for (Vec3& point : shadowHulls.emplace_back(hull))
             point = transform * Vec4(point, 1);
+    for (const auto& solid : other.solids)
+        for (Vec4& plane : solids.emplace_back(solid)) {
+            const Vec3 normal = normalMatrix * Vec3(plane);
+            plane = Vec4(normal, plane.w - glm::dot(normal, Vec3(transform[3])));
+        }
 }
 
 void Mesh::UpdateBounds() {

@@ -38,6 +38,8 @@ public:
     std::vector<uint32_t> indices;
     /// Each casts the shadow of its convex hull.
     std::vector<std::vector<Vec3>> shadowHulls;
+    /// While a model is built: spaces that are filled, each the points behind all its planes.
+    std::vector<std::vector<Vec4>> solids;
     Layer layer = Layer::Prop;
     Vec3 boundsMin{0};
     Vec3 boundsMax{0};

@@ -6,28 +6,49 @@
 #include "engine/render/model/Mesh.h"
 
 namespace Engine {
+namespace {
 
-void RemoveUnderside(Mesh& mesh) {
+using Triangle = std::array<uint32_t, 3>;
+
+bool IsHidden(const Mesh& mesh, const Triangle& triangle) {
+    std::array<Vec3, 3> corners;
+    std::ranges::transform(triangle, corners.begin(), [&](uint32_t index) { return mesh.vertices[index].position; });
+    const Vec3 normal = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]) * 1000.f);
+    // Lifted off its face, a triangle is outside its own solid and inside one that rests on it.
+    const auto buries = [&](const std::vector<Vec4>& solid) {
+        return std::ranges::all_of(solid, [&](Vec4 plane) {
+            return std::ranges::all_of(
+                corners, [&](Vec3 corner) { return glm::dot(plane, Vec4(corner + normal * 0.001f, 1)) < 0.0001f; });
+        });
+    };
+    return normal.y < -0.8f || std::ranges::any_of(mesh.solids, buries);
+}
+
+} // namespace
+
+void RemoveHiddenTriangles(Mesh& mesh) {
+    std::vector<Triangle> shown;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        if (const Triangle triangle{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+            !IsHidden(mesh, triangle))
+            shown.push_back(triangle);
+    std::ranges::stable_sort(shown, std::greater(), [&](const Triangle& triangle) {
+        return std::max({mesh.vertices[triangle[0]].position.y, mesh.vertices[triangle[1]].position.y,
+                         mesh.vertices[triangle[2]].position.y});
+    });
+
     constexpr uint32_t UNUSED = ~0u;
-    std::vector<uint32_t> renumbered(mesh.vertices.size(), UNUSED);
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
-        const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-        if (normal.y < -0.8f * glm::length(normal))
-            continue;
-        for (size_t k = 0; k < 3; ++k) {
-            uint32_t& index = renumbered[mesh.indices[i + k]];
-            if (index == UNUSED) {
-                index = uint32_t(vertices.size());
-                vertices.push_back(mesh.vertices[mesh.indices[i + k]]);
+    const std::vector<MeshVertex> old = std::exchange(mesh.vertices, {});
+    std::vector<uint32_t> renumbered(old.size(), UNUSED);
+    mesh.indices.clear();
+    for (const Triangle& triangle : shown)
+        for (uint32_t index : triangle) {
+            if (renumbered[index] == UNUSED) {
+                renumbered[index] = uint32_t(mesh.vertices.size());
+                mesh.vertices.push_back(old[index]);
             }
-            indices.push_back(index);
+            mesh.indices.push_back(renumbered[index]);
         }
-    }
-    mesh.vertices = std::move(vertices);
-    mesh.indices = std::move(indices);
 }
 
 void SimplifyShadowHulls(Mesh& mesh) {

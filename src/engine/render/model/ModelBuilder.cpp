@@ -137,7 +137,8 @@ Model ModelBuilder::Build(const std::vector<ModelStatement>& statements) {
     if (m_Layer == Mesh::Layer::Ground)
         mesh.shadowHulls.clear();
     if (!m_Solid)
-        RemoveUnderside(mesh);
+        RemoveHiddenTriangles(mesh);
+    mesh.solids.clear();
     SimplifyShadowHulls(mesh);
     mesh.UpdateBounds();
     return model;
@@ -208,6 +209,8 @@ Mesh ModelBuilder::BuildShape(const ModelStatement& statement) const {
     const float creaseAngle = statement.Has("flat") ? 2 : statement.Verb() == "sphere" ? 120 : 55;
     const Finish top = finish(statement.Word("fade").value_or(bottom), shade.y);
     Mesh mesh = finish(bottom, shade.x).Cover(surface, top, creaseAngle);
+    if (statement.Verb() != "lathe" && std::ranges::count(surface.RelativeHeights(), 1.f) > 0)
+        mesh.solids.push_back(surface.Planes());
     mesh.shadowHulls.push_back(std::move(surface.points));
     return mesh;
 }

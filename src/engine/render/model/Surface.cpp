@@ -179,6 +179,15 @@ void Surface::Deform(Vec2 taper, Vec2 lean) {
     }
 }
 
+std::vector<Vec4> Surface::Planes() const {
+    std::vector<Vec4> planes;
+    for (const auto& triangle : triangles) {
+        const Vec3 normal = glm::normalize(Normal(triangle));
+        planes.emplace_back(normal, -glm::dot(normal, points[triangle[0]]));
+    }
+    return planes;
+}
+
 Vec3 Surface::Normal(const std::array<int, 3>& triangle) const {
     return glm::cross(points[triangle[1]] - points[triangle[0]], points[triangle[2]] - points[triangle[0]]);
 }

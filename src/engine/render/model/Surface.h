@@ -27,6 +27,8 @@ struct Surface {
     void Deform(Vec2 taper, Vec2 lean);
     /// 0 at the lowest point and 1 at the highest, for each point.
     std::vector<float> RelativeHeights() const;
+    /// The planes of the triangles. What lies behind all of them is inside a closed surface, convex or not.
+    std::vector<Vec4> Planes() const;
     /// As long as twice the triangle's area.
     Vec3 Normal(const std::array<int, 3>& triangle) const;
 };
