@@ -1,8 +1,12 @@
 #include "core/flow/GamePlayData.h"
 
+#include "core/config/GameConfig.h"
 #include "core/flow/RescueLevels.h"
 #include "core/random/RandomPro.h"
 #include "engine/platform/Clock.h"
+#include "services/ServicesController.h"
+#include "services/tracking/TrackingEvents.h"
+#include "zoomjam/choice/RemoteConfig.h"
 
 namespace Vorn {
 namespace {
@@ -45,6 +49,8 @@ void GamePlayData::OnVictory() {
 void GamePlayData::NormalLevelOnVictory() {
     ++totalNormalLevelCompletedThisSession;
     SagaMapV3OnVictory();
+    RemoteStuckPointOnVictory();
+    LevelDifficultyV3OnVictory();
 }
 
 void GamePlayData::SagaMapV3OnVictory() {
@@ -53,6 +59,28 @@ void GamePlayData::SagaMapV3OnVictory() {
         player.level % LEVELS_PER_JIGSAW_PIECE != 0)
         return;
     player.SetJigsawPiecesSagaMap(player.jigsawPiecesSagaMap + 1);
+}
+
+void GamePlayData::RemoteStuckPointOnVictory() {
+    PlayerSecret& player = PlayerData();
+    if (!GetGame().isHaveRemoteStuckPoint || player.isPassedStuckPoint)
+        return;
+    const RemoteConfig& remote = *Config().remoteConfig;
+    if (remote.GetLevelPosition() != player.level)
+        return;
+    Services().PushEvent(TrackingEvent::RemoteStuckPoint("game_over", remote.GetLevelSeed(),
+                                                         remote.IsCustomHardLevel() ? 1 : 0, "stuck_point"));
+    player.isPassedStuckPoint = true;
+}
+
+void GamePlayData::LevelDifficultyV3OnVictory() {
+    if (GetGame().levelDifficultyVersion != 3 || !std::exchange(isPlayingLevelDifficultyV3, false))
+        return;
+    LevelDifficultyV3Data& run = PlayerData().levelDifficultyV3Data;
+    ++run.currentLevelIndex;
+    if (run.remoteConfigLevel == PlayerData().level)
+        Services().PushEvent(
+            TrackingEvent::RemoteStuckPoint("game_over", run.levelSeed, run.IsLevelCustom(), "level_v3"));
 }
 
 void GamePlayData::LifeCollisionOnVictory() {

@@ -1,7 +1,11 @@
 #include "core/flow/GamePlayGroup.h"
 
+#include "core/config/GameConfig.h"
 #include "core/util/ListHelper.h"
+#include "services/ServicesController.h"
+#include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
+#include "zoomjam/choice/RemoteConfig.h"
 
 namespace Vorn {
 
@@ -47,6 +51,7 @@ void GamePlayGroup::SetNewLevel() {
 }
 
 void GamePlayGroup::StartNormalLevel(int level) {
+    level = ReplaceDifficultyV3(ReplaceStuckPoint(level));
     if (IsLevelDriveOut(level))
         StartOn(GamePlayType::DriveOut, *driveOut, GetLevelDriveOut(level));
     else
@@ -57,6 +62,40 @@ void GamePlayGroup::StartOn(GamePlayType type, BoardGroup& board, int level) {
     gamePlayType = type;
     ShowEnvironment(&board.GetNode());
     board.SetNewLevel(level);
+}
+
+int GamePlayGroup::ReplaceStuckPoint(int level) {
+    if (!GetGame().isHaveRemoteStuckPoint || PlayerData().isPassedStuckPoint)
+        return level;
+    const RemoteConfig& remote = *Config().remoteConfig;
+    const int seed = remote.GetLevelSeed();
+    if (remote.GetLevelPosition() != level || seed <= 0)
+        return level;
+    Services().PushEvent(TrackingEvent::RemoteStuckPoint("play_level", seed, 0, "stuck_point"));
+    return seed;
+}
+
+int GamePlayGroup::ReplaceDifficultyV3(int level) {
+    if (GetGame().levelDifficultyVersion != 3)
+        return level;
+    const RemoteConfig& remote = *Config().remoteConfig;
+    LevelDifficultyV3Data& run = PlayerData().levelDifficultyV3Data;
+    const bool isAtPosition = remote.GetLevelPosition() == level;
+    if (isAtPosition && !run.isEnabled) {
+        run.remoteConfigLevel = level;
+        run.isEnabled = true;
+    }
+
+    // The first seed is kept, so that a retry meets the same level whatever the remote value has become.
+    const int seed = run.isLevelSeed ? run.levelSeed : remote.GetLevelSeed();
+    const bool isReplaced = run.isLevelSeed ? level == run.remoteConfigLevel : isAtPosition && seed > 0;
+    if (!run.isEnabled || !isReplaced)
+        return level;
+    Services().PushEvent(TrackingEvent::RemoteStuckPoint("play_level", seed, 0, "level_v3"));
+    run.levelSeed = seed;
+    run.isLevelSeed = true;
+    gamePlayData->isPlayingLevelDifficultyV3 = true;
+    return seed;
 }
 
 void GamePlayGroup::ClearCurrentLevel() {
