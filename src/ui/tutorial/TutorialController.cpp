@@ -1,0 +1,155 @@
+#include "ui/tutorial/TutorialController.h"
+
+#include "core/flow/GamePlayGroup.h"
+#include "modes/driveout/Car.h"
+#include "modes/driveout/CarsController.h"
+#include "modes/driveout/DriveOutGroup.h"
+#include "modes/driveout/DriveOutLevel.h"
+#include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
+#include "ui/tutorial/PopUpTutorialTrainTimer.h"
+#include "ui/tutorial/TutorialPopups.h"
+#include "ui/tutorial/UITutorial.h"
+#include "zoomjam/ZoomjamGroup.h"
+#include "zoomjam/board/ZoomjamLevel.h"
+#include "zoomjam/rules/CarsController.h"
+#include "zoomjam/vehicle/Car.h"
+
+namespace Vorn {
+
+using Notice = TutorialImproveNotice;
+
+void TutorialController::OnEventRaise(std::string_view gameEvent, EventParam) {
+    if (gameEvent == EventList::GamePlay::NEW_GAME)
+        OnNewGame();
+    else if (gameEvent == EventList::GamePlay::LEVEL_SKIP)
+        OnLevelSkip();
+    else if (gameEvent == EventList::GamePlay::LEVEL_CLEAR)
+        OnLevelClear();
+
+    if (const auto wait = m_DictYieldWait.find(gameEvent); wait != m_DictYieldWait.end()) {
+        wait->second->isKeepWaiting = false;
+        m_DictYieldWait.erase(wait);
+    }
+}
+
+void TutorialController::OnNewGame() {
+    EndLessons();
+    // A new car is revealed first, and a level file can be faulty: neither leaves a board to teach on.
+    if (!GamePlay().IsPlaying())
+        return;
+    switch (PlayerData().currentGameMode) {
+    case GameMode::Normal: return TutorialNormalMode();
+    case GameMode::Escape: return TutorialUnpuzzleMode();
+    case GameMode::ChallengeHard: return TutorialChallengeHardMode();
+    case GameMode::ChallengeCrazy: return TutorialChallengeCrazyMode();
+    case GameMode::DailyChallenge: return TutorialDailyChallenge();
+    case GameMode::Rescue: return TutorialRescueMode();
+    }
+}
+
+void TutorialController::OnLevelSkip() {
+    if (PlayerData().level <= 3)
+        uiTutorial->HideTutorial();
+}
+
+void TutorialController::OnLevelClear() {
+    EndLessons();
+}
+
+void TutorialController::EndLessons() {
+    StopAllRoutines();
+    m_DictYieldWait.clear();
+    uiTutorial->HideTutorial();
+}
+
+void TutorialController::TutorialNormalMode() {
+    const Game& game = GetGame();
+    switch (PlayerData().level) {
+    case 1: StartRoutine(DriveOutTutorial()); break;
+    case 2:
+        StartRoutine(ZoomjamTutorial());
+        UI().GetScreenInGame()->SetBtnHelperInteractable(false);
+        break;
+    case 5:
+        if (game.isHaveObstacle)
+            UI().GetPopUpTutorialObstacle()->Show();
+        if (game.isHaveBarrierMode) {
+            UI().GetPopUpTutorialBarrier()->Show();
+            StartRoutine(ZoomjamTutorialBarrier());
+        }
+        break;
+    case 8: ShowTutorialImproveNotice(Notice::Pedestrian); break;
+    case 10:
+        if (game.isHaveTimerV2)
+            UI().GetPopUpTutorialTrainTimer()->Show();
+        ShowTutorialImproveNotice(Notice::TwoLaneRoad);
+        break;
+    case 14: ShowTutorialImproveNotice(Notice::Blind); break;
+    case 16: ShowTutorialImproveNotice(Notice::BarrierV2); break;
+    case 40:
+        ShowTutorialImproveNotice(Notice::Train);
+        if (!game.isHaveImproveNotice && game.hasZigZagAndBlind)
+            UI().GetPopUpTutorialTrainTimer()->Show();
+        break;
+    case 43: ShowTutorialImproveNotice(Notice::Zigzag); break;
+    }
+}
+
+void TutorialController::TutorialUnpuzzleMode() {}
+
+void TutorialController::TutorialChallengeHardMode() {
+    const int level = PlayerData().levelChallengeHard;
+    if (level == 1)
+        ShowTutorialImproveNotice(Notice::Pedestrian);
+    else if (level == 3 && GetGame().challengeModeVersion == 2)
+        UI().GetPopUpTutorialBarrier()->Show();
+    else if (level == 10 && !GetGame().isHaveImproveNotice)
+        UI().GetPopUpTutorialObstacle()->Show();
+    else if (level > 10)
+        NoticeObstacles();
+}
+
+void TutorialController::NoticeObstacles() {
+    if (!GetZoomjamLevel().listObstacle.empty())
+        ShowTutorialImproveNotice(Notice::Obstacle);
+}
+
+void TutorialController::ShowTutorialImproveNotice(Notice notice) {
+    if (!GetGame().isHaveImproveNotice || PlayerData().tutorialImproveNotice[notice])
+        return;
+    auto& popup = *UI().GetPopUpTutorialImproveNotice();
+    popup.tutorialElement = notice;
+    popup.Show();
+}
+
+Routine TutorialController::DriveOutTutorial() {
+    const Ref<DriveOut::CarsController> rules = GetDriveOutLevel().carsController;
+    Wait standstill = Wait::Until([rules] { return !rules || rules->MovingCarsCount() == 0; });
+    co_await standstill;
+    if (const DriveOut::Car* car = rules ? rules->GetCarAtSuitableWaypoint() : nullptr)
+        uiTutorial->ShowTutorialNormalMode(*tutCanvas, *GetDriveOut().mainCamera, car->GetNode().Position());
+    co_await WaitForEvent(EventList::GamePlay::DRIVE_OUT_CAR_MOVE);
+    uiTutorial->HideTutorial();
+}
+
+Routine TutorialController::ZoomjamTutorial() {
+    if (const Zoomjam::Car* car = Zoomjam::CarsController::GetMovableCar())
+        uiTutorial->ShowTutorialNormalMode(*tutCanvas, *GetZoomjam().mainCamera, car->GetNode().Position());
+    co_await WaitForEvent(EventList::GamePlay::ZOOMJAM_CAR_MOVE);
+    uiTutorial->HideTutorial();
+}
+
+Routine TutorialController::ZoomjamTutorialBarrier() {
+    GetZoomjam().carsController->ShowHint();
+    co_await WaitForEvent(EventList::GamePlay::ZOOMJAM_CAR_MOVE);
+    for (Zoomjam::Car* car : GetZoomjamLevel().listCar)
+        car->SetActiveHint(false);
+}
+
+Wait TutorialController::WaitForEvent(std::string_view gameEvent) {
+    const auto wait = m_DictYieldWait[std::string(gameEvent)] = std::make_shared<EventYieldWait>();
+    return Wait::Until([wait] { return !wait->isKeepWaiting; });
+}
+
+} // namespace Vorn
