@@ -16,6 +16,7 @@
 #include "scene/ui/UIRoot.h"
 #include "scene/zoomjam/ZoomjamScene.h"
 #include "ui/UIController.h"
+#include "ui/tutorial/TutorialController.h"
 
 namespace Vorn {
 namespace {
@@ -35,6 +36,7 @@ void BuildGameControllers(Node& hub) {
     AddNamed<GameController>(hub);
     AddNamed<UIController>(hub);
     AddNamed<CheatCodeController>(hub);
+    AddNamed<TutorialController>(hub);
 }
 
 // Each environment is a child of the group, switched off until the game controller shows it.

@@ -6,6 +6,7 @@
 #include "scene/ui/OverlaysLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ScreenPlacement.h"
+#include "scene/ui/TutorialLayout.h"
 #include "ui/UIGroup.h"
 
 namespace Vorn {
@@ -16,10 +17,6 @@ void AddLevelScreens(Node& screens, [[maybe_unused]] Node& popups) {
     AddScreen(screens, BuildInGameScreen);
     AddScreen(screens, BuildLevelLoseScreen);
     AddScreen(screens, BuildLevelWinScreen);
-}
-
-void AddTutorialPopups([[maybe_unused]] Node& popups) {
-    // The notices that explain a mechanic.
 }
 
 void AddHomeScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
@@ -56,6 +53,7 @@ UIGroup& BuildUIRoot(Node& parent) {
 
     // From back to front. Only one of the screens shows at a time.
     Node& screens = AddFillingNode(canvas, "screens");
+    AddTutorialHand(canvas);
     Node& popups = AddFillingNode(canvas, "popups");
     Node& overlays = AddFillingNode(canvas, "overlays");
 
