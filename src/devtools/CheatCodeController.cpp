@@ -88,10 +88,10 @@ void CheatCodeController::SetTimeCountdown(int seconds) {
         layer->SetTimeCountdown(seconds, true);
 }
 
-void CheatCodeController::SetTimeCountdownTrain([[maybe_unused]] int seconds) {
-    //@ for (const auto& train : GetZoomjamLevel().listTrain)
-    //@     if (train)
-    //@         train->noticeBoard->SetTweenCountdownText(seconds, false);
+void CheatCodeController::SetTimeCountdownTrain(int seconds) {
+    for (const auto& train : GetZoomjamLevel().listTrain)
+        if (train)
+            train->noticeBoard->SetTweenCountdownText(seconds, false);
 }
 
 } // namespace Vorn

@@ -1,3 +1,5 @@
+#include "core/config/GameConfig.h"
+#include "core/config/ShopConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "devtools/ModuleController.h"
 #include "devtools/console/AccessCode.h"
@@ -190,20 +192,23 @@ TEST_F(Console, AFlagEditReachesTheRecordInForce) {
 }
 
 TEST_F(Console, AForcedVariantSwitchesItsFeatureOnAndOutlastsARestart) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"AB_20231130_v2", "isHaveObstacle"},        {"AB_20231208_v5", "isHaveUnpuzzleMode"},
-        {"AB_20231208_v6", "isLevelUnlockCar"},      {"AB_20231216_v8", "isHaveBarrierMode"},
-        {"AB_20240119_v13", "isHaveUnpuzzleModeV2"}, {"AB_20240404_v28", "isCarMovePassThrough"},
-        {"AB_20240412_v32", "hasLifeCollision"},     {"AB_20240419_v34", "isHaveTimerV2"},
-        {"AB_20240510_v36", "hasLifeToPlay"},        {"AB_20240705_v45", "isHaveRemoteStuckPoint"},
-        {"AB_20240802_v48", "isHaveAdverty"},        {"AB_20240621_v44", "isHaveWinStreak"}};
+    const std::tuple<const char*, const char*, Json> cases[] = {
+        {"AB_20231130_v2", "isHaveObstacle", true},        {"AB_20231208_v5", "isHaveUnpuzzleMode", true},
+        {"AB_20231208_v6", "isLevelUnlockCar", true},      {"AB_20231216_v8", "isHaveBarrierMode", true},
+        {"AB_20240119_v13", "isHaveUnpuzzleModeV2", true}, {"AB_20240404_v28", "isCarMovePassThrough", true},
+        {"AB_20240412_v32", "hasLifeCollision", true},     {"AB_20240419_v34", "isHaveTimerV2", true},
+        {"AB_20240510_v36", "hasLifeToPlay", true},        {"AB_20240705_v45", "isHaveRemoteStuckPoint", true},
+        {"AB_20240802_v48", "isHaveAdverty", true},        {"AB_20240621_v44", "isHaveWinStreak", true},
+        {"AB_20240202_v16", "challengeModeVersion", 2},    {"AB_20240524_v41", "sagaMapVersion", 3},
+        {"AB_20240909_v56", "isLimitRewardAds", true}};
     StartUnlocked();
-    for (const auto& [variant, flag] : cases) {
+    for (const auto& [variant, flag, value] : cases) {
         ChooseVariant(variant);
-        EXPECT_EQ(ToJsonTree(GetGame())[flag], true) << variant;
+        EXPECT_EQ(ToJsonTree(GetGame())[flag], value) << variant;
+        Restart();
+        EXPECT_EQ(ToJsonTree(GetGame())[flag], value) << variant << " after a restart";
+        Unlock();
     }
-    Restart();
-    EXPECT_TRUE(GetGame().isHaveWinStreak);
 }
 
 TEST_F(Console, NoAdsGrantsRewardsAtOnceUntilItIsSwitchedBack) {
@@ -234,6 +239,101 @@ TEST_F(Console, BothResetsQuitAndWipeTheProfileAndOneKeepsTheTest) {
         EXPECT_LT(PlayerData().Gem(), 777);
         EXPECT_EQ(GetGame().isHaveWinStreak, keepsTest);
     }
+}
+
+TEST_F(Console, ALevelJumpStartsThatLevel) {
+    StartUnlocked();
+    Use("Set Level", "12");
+    EXPECT_TRUE(GamePlay().IsPlaying());
+    EXPECT_TRUE(IsShown("Level_L11"));
+    Use("Set Level Daily Challenge", "7");
+    EXPECT_EQ(PlayerData().currentGameMode, GameMode::DailyChallenge);
+    EXPECT_EQ(PlayerData().levelDailyChallenge, 3);
+}
+
+TEST_F(Console, TheDesktopKeysStepThroughLevelsButNotWhileTypingOrOnAPhone) {
+    StartAndSettle();
+    Run("key LeftArrow");
+    EXPECT_EQ(PlayerData().level, 1);
+    Run("key RightArrow\nkey RightArrow\nkey RightArrow\nkey LeftArrow");
+    EXPECT_EQ(PlayerData().level, 3);
+    const Ref<Node> board = Playtest::FindNodes("Level_L2").at(0);
+    Run("key R");
+    EXPECT_FALSE(board);
+    EXPECT_TRUE(IsShown("Level_L2"));
+
+    platform.device.isMobile = true;
+    Run("key RightArrow");
+    platform.device.isMobile = false;
+    Unlock();
+    Fill("Search", "gold");
+    Run("key RightArrow\nkey Return");
+    EXPECT_EQ(PlayerData().level, 3);
+
+    Use("Set Level Hard", "74");
+    Tap("Close");
+    Run("key RightArrow");
+    EXPECT_EQ(PlayerData().levelChallengeHard, 74);
+}
+
+TEST_F(Console, AJumpToALevelWithoutAFileIsLoggedAndPlayGoesOn) {
+    StartUnlocked();
+    driver.allowsExceptions = true;
+    Use("Set Level Hard", "9999");
+    EXPECT_TRUE(Logged("challengehard/L9999"));
+    driver.allowsExceptions = false;
+    Tap("Close");
+    Wait(1);
+}
+
+TEST_F(Console, TheProgressEntriesRewriteTheProfile) {
+    StartUnlocked();
+    Use("Complete All Crazy Challenge Levels");
+    EXPECT_EQ(PlayerData().levelChallengeCrazy, 74);
+    EXPECT_EQ(PlayerData().completedChallengeCrazy.size(), 74u);
+    EXPECT_TRUE(PlayerData().completedChallengeHard.empty());
+    Use("Reset Crazy Challenge Levels");
+    EXPECT_TRUE(PlayerData().unlockedChallengeCrazy.empty());
+
+    Use("Unlock All Car In Shop");
+    Use("Unlock All Car In Shop");
+    for (const CarData& car : Config().shopConfig->carItemData)
+        EXPECT_EQ(std::ranges::count(PlayerData().unlockedCarSkin, car.id), car.isUnlockedRandom);
+
+    Use("Add GiftBox Saga Map Pieces", "10");
+    EXPECT_EQ(PlayerData().JigsawPiecesSagaMap(), 4);
+}
+
+TEST_F(Console, ATestNotificationIsScheduledAtTheNextPause) {
+    StartAndSettle();
+    Run("set level 4\nrestart");
+    Unlock();
+    Use("Send Test Notification", "25");
+    const DateTime due = platform.wallClock.AddSeconds(25);
+    driver.Pause(1);
+    EXPECT_THAT(Files::Read(platform.dataFolder / "services/notifications.jsonl").value(),
+                testing::HasSubstr(due.ToIso().substr(0, 19)));
+}
+
+TEST_F(Console, TheDebugLogSwitchIsReadAgainAtTheNextStart) {
+    StartUnlocked();
+    EXPECT_EQ(Log::Filter(), LogLevel::Warning);
+    Use("Toggle Debug Log");
+    EXPECT_EQ(Log::Filter(), LogLevel::Info);
+    Restart();
+    EXPECT_EQ(Log::Filter(), LogLevel::Info);
+}
+
+TEST_F(Console, ASecondHostDestroysItselfAndPublishesNothing) {
+    StartAndSettle();
+    const CheatCode* first = &GetConsole();
+    Node& host = Node::Root().AddChild("secondHost", false);
+    host.Add<ModuleController>();
+    host.AddChild("console").Add<CheatCode>();
+    host.SetActive(true);
+    Wait(0.1);
+    EXPECT_FALSE(Node::Root().Find("secondHost"));
+    EXPECT_EQ(&GetConsole(), first);
 }
 
 } // namespace

@@ -145,7 +145,7 @@ void DesktopPlatform::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
             const Vec2 point = ToScreen(event.button.x, event.button.y);
-            event.button.state == SDL_PRESSED ? input.Press(point) : input.Release(point);
+            event.button.state == SDL_PRESSED ? Press(point, 0) : input.Release(point);
         }
         break;
     case SDL_KEYDOWN:
@@ -174,11 +174,17 @@ void DesktopPlatform::HandleFinger(const SDL_Event& event) {
     const Vec2 point = ToScreen(event.tfinger.x * m_WindowSize.x, event.tfinger.y * m_WindowSize.y);
     const int64_t finger = event.tfinger.fingerId + 1; // The mouse is finger 0.
     if (event.type == SDL_FINGERDOWN)
-        input.Press(point, finger);
+        Press(point, finger);
     else if (event.type == SDL_FINGERUP)
         input.Release(point, finger);
     else
         input.Move(point, finger);
+}
+
+void DesktopPlatform::Press(Vec2 point, int64_t finger) {
+    const bool isOnBars = point != glm::clamp(point, Vec2(0), Vec2(display.width, display.height));
+    if (!isOnBars)
+        input.Press(point, finger);
 }
 
 void DesktopPlatform::BeginFrame() const {

@@ -42,6 +42,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindow(int what);
     void HandleFinger(const SDL_Event& event);
+    void Press(Vec2 point, int64_t finger);
     /// From window units, which start top-left and may each be several pixels.
     Vec2 ToScreen(float x, float y) const;
 
