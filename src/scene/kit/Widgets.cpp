@@ -1,5 +1,8 @@
 #include "scene/kit/Widgets.h"
 
+#include "ui/gradient/UIFullGradient.h"
+#include "ui/gradient/UIThemeGradient.h"
+
 namespace Vorn::Kit {
 namespace {
 
@@ -62,6 +65,17 @@ Element RedAlert(Element parent, Element::Name name, float seconds) {
     alert.infiniteLoop = seconds <= 0;
     alert.totalDuration = seconds;
     return glow;
+}
+
+Element ThemeFade(Element parent, Anchor edge, float height) {
+    using Position = UIThemeGradient::GradientPosition;
+    const Element band = parent.Plain("themeFade", Color::WHITE).Band(edge, height);
+    const Color solid = GRASS, clear = GRASS.WithAlpha(0);
+    band.Add<UIFullGradient>().SetGradient(edge == Top ? Gradient::Between(clear, solid) : Gradient::Between(solid, clear));
+    UIThemeGradient& themed = band.Add<UIThemeGradient>();
+    themed.m_GradientPosition = edge == Top ? Position::Top : Position::Bottom;
+    themed.m_Image = band;
+    return band;
 }
 
 Element BuyGemPanel(Element parent) {

@@ -28,6 +28,9 @@ Element Disableable(Element button);
 /// long as it stays on.
 Element RedAlert(Element parent, Element::Name name, float seconds = 0);
 
+/// A band along the Top or the Bottom of the parent that fades from the colour of the theme, to set off what is on it.
+Element ThemeFade(Element parent, Anchor edge, float height);
+
 /// The free-gems panel, switched off, which slides in over a popup. Add it last, to an element that spans the screen.
 Element BuyGemPanel(Element parent);
 
