@@ -10,6 +10,7 @@
 #include "scene/AddNamed.h"
 #include "scene/ConfigAssets.h"
 #include "scene/FeedbackSetup.h"
+#include "scene/demo/DemoScene.h"
 #include "scene/devtools/DevToolsLayout.h"
 #include "scene/driveout/DriveOutScene.h"
 #include "scene/services/ServicesScene.h"
@@ -77,6 +78,7 @@ void BuildScene() {
     BuildGamePlay(gamePlay);
     BuildUIRoot(root);
     BuildServiceOverlays(root);
+    BuildDemoScene(root);
 }
 
 } // namespace Vorn

@@ -54,8 +54,9 @@ TEST_F(KitTest, AnOverfullDialogHoldsItsTextsAndClearsTheBannerOnEveryScreen) {
     const Kit::Element button = panel.Button("btnGo", "A caption that is too long").Ad();
     const Kit::Element link = panel.footer.Link("btnNo", "No thanks");
 
-    for (const Vec2i screen : {Vec2i(540, 1260), Vec2i(540, 960), Vec2i(720, 960)}) {
-        platform.screenSize = screen;
+    for (const Vec2i& screen : {Vec2i(540, 1260), Vec2i(540, 960), Vec2i(720, 960)}) {
+        platform.display.width = screen.x;
+        platform.display.height = screen.y;
         RunFor(0.1);
         const Rect free = Rect::FromCorners({0, Kit::BANNER_ROOM / 2}, Screen::Size());
         EXPECT_TRUE(Holds(free, OnScreen(panel.ribbon)) && Holds(free, OnScreen(link)));

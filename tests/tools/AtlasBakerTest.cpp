@@ -59,7 +59,8 @@ TEST_F(AtlasBakerTest, ABadDrawingIsNamed) {
     for (const char* attributes : {R"(width="16")", R"(width="9000" height="16")", R"(width="16" height="16" broken)",
                                    R"(width="16" height="16" data-slice="9 0 9 0")"}) {
         Draw("kit/bad", attributes);
-        EXPECT_THAT([&] { Bake(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("kit/bad.svg"))) << attributes;
+        EXPECT_THAT([&] { Bake(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("kit/bad.svg")))
+            << attributes;
     }
 }
 

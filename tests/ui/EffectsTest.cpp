@@ -1,4 +1,6 @@
 #include "core/audio/AudioController.h"
+#include "core/config/GameConfig.h"
+#include "engine/canvas/Canvas.h"
 #include "scene/kit/Widgets.h"
 #include "support/Journey.h"
 #include "ui/UIGroup.h"
@@ -8,8 +10,6 @@
 #include "ui/gradient/UIFullGradient.h"
 #include "ui/toast/ToastGroup.h"
 #include "zoomjam/scenery/ThemeConfig.h"
-#include "core/config/GameConfig.h"
-#include "engine/canvas/Canvas.h"
 
 using namespace Vorn;
 

@@ -1,6 +1,6 @@
+#include "scene/kit/Widgets.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/scene/Time.h"
-#include "scene/kit/Widgets.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/LocalizationWrapper.h"
 #include "ui/widgets/PopUpTweener.h"

@@ -54,15 +54,15 @@ void BuildStreet(Demo& demo) {
     Node& root = demo.GetNode();
     Node& eye = root.AddChild("camera");
     eye.SetEulerAngles({56, 0, 0});
-    eye.SetPosition(-38.0f * eye.Forward());
-    eye.Add<Camera>().lensShift = {0, -0.2f};
+    eye.SetPosition(-34.0f * eye.Forward());
+    eye.Add<Camera>().lensShift = {0, -0.13f};
 
     Models::AddChild(root, "block", "demo/block");
     const std::pair<std::string, Vec3> scenery[] = {
-        {"house_red", {-0.6f, 0, 0.4f}}, {"blossom", {0.8f, 0, 0.6f}},    {"fountain", {0.6f, 0, -0.7f}},
+        {"house_red", {-0.6f, 0, 0.4f}}, {"blossom", {0.8f, 0, 0.6f}},     {"fountain", {0.6f, 0, -0.7f}},
         {"shop", {-0.2f, 0, 4.5f}},      {"house_blue", {-2.4f, 0, 4.6f}}, {"house_red", {2.1f, 0, 4.7f}},
-        {"tree", {-4.1f, 0, 3.2f}},      {"tree", {4.1f, 0, 3.4f}},       {"blossom", {-4.2f, 0, -2.6f}},
-        {"flowerbed", {4.3f, 0, -0.4f}}, {"tree", {4, 0, -3}},            {"tree", {-4.4f, 0, 0.4f}}};
+        {"tree", {-3.7f, 0, 3.5f}},      {"tree", {3.7f, 0, 3.6f}},        {"blossom", {-3.1f, 0, -3.8f}},
+        {"flowerbed", {0, 0, -4}},       {"tree", {3.1f, 0, -3.8f}},       {"tree", {-4.4f, 0, 0.4f}}};
     for (const auto& [name, position] : scenery) {
         Node& piece = Models::AddChild(root, name, "themes/town/" + name);
         piece.SetPosition(position);
@@ -72,7 +72,7 @@ void BuildStreet(Demo& demo) {
     demo.car = Models::Attach(root.AddChild("car"), "cars/hatchback");
     demo.car->GetNode().SetLocalScale(1.2f);
     Node& arrow = demo.car->GetNode().AddChild("arrow");
-    arrow.SetLocalPosition({0, 0.68f, -0.1f});
+    arrow.SetLocalPosition({0, 0.62f, -0.1f});
     arrow.SetLocalEulerAngles({90, 0, 0});
     arrow.Add<SpriteRenderer>().Show("board/arrow_r", 0.74f);
 }
@@ -81,10 +81,13 @@ void BuildWelcome(Demo& demo) {
     const Kit::Dialog panel(Kit::MakeCanvas(demo.GetNode(), "canvas", -1).Group("popup"), "Zoomjam");
     panel.backdrop.Hidden();
     panel.mainPanel.GetNode().Parent()->Get<RectTransform>()->SetAnchors({0.5f, 0.17f}, {0.5f, 0.17f});
-    panel.Paragraph("txtWelcome", "Every car follows its <color=#e2483a>arrow</color>. Clear the streets to earn <sprite=icons/coin>");
+    panel.Paragraph(
+        "txtWelcome",
+        "Every car follows its <color=#e2483a>arrow</color>. Clear the streets to earn <sprite=icons/coin>");
     const Kit::Element buttons = panel.Row();
     const Kit::Element paint = buttons.Button("btnPaint", "Paint", Kit::Violet).Icon("icons/paint").Width(370);
-    const Kit::Element party = buttons.Button("btnParty", "Party").Icon("icons/star").Width(370).Sound(Kit::Click::Play);
+    const Kit::Element party =
+        buttons.Button("btnParty", "Party").Icon("icons/star").Width(370).Sound(Kit::Click::Play);
     party.Shiny();
     paint.Get<Button>().onClick.Add(demo, &Demo::Repaint);
     party.Get<Button>().onClick.Add(demo, [] { Pool::Get<ConfettiGroup>().ShowConfetti(); });

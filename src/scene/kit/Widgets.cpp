@@ -71,7 +71,8 @@ Element ThemeFade(Element parent, Anchor edge, float height) {
     using Position = UIThemeGradient::GradientPosition;
     const Element band = parent.Plain("themeFade", Color::WHITE).Band(edge, height);
     const Color solid = GRASS, clear = GRASS.WithAlpha(0);
-    band.Add<UIFullGradient>().SetGradient(edge == Top ? Gradient::Between(clear, solid) : Gradient::Between(solid, clear));
+    band.Add<UIFullGradient>().SetGradient(edge == Top ? Gradient::Between(clear, solid)
+                                                       : Gradient::Between(solid, clear));
     UIThemeGradient& themed = band.Add<UIThemeGradient>();
     themed.m_GradientPosition = edge == Top ? Position::Top : Position::Bottom;
     themed.m_Image = band;

@@ -73,7 +73,8 @@ TEST_F(CanvasTest, AnchoredRectanglesFollowTheirParentAndTheirNode) {
 TEST_F(CanvasTest, TheScalerKeepsTheReferenceInsideEveryShape) {
     canvas.Add<CanvasScaler>();
     for (const auto& [screen, size] : {std::pair<Vec2i, Vec2>{{540, 1260}, {1080, 2520}}, {{720, 960}, {1440, 1920}}}) {
-        platform.screenSize = screen;
+        platform.display.width = screen.x;
+        platform.display.height = screen.y;
         Step();
         EXPECT_EQ(RectTransform::Of(canvas).Size(), size);
         EXPECT_NEAR(canvas.ToWorld({0, size.y / 2, 0}).y, Canvas::WORLD_HEIGHT / 2, 1e-4);

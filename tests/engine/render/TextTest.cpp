@@ -19,7 +19,8 @@ TEST(RichTextTest, TagsNestAndUnwind) {
 }
 
 TEST(RichTextTest, WhatIsNoTagStaysText) {
-    for (const char* plain : {"a < b > c", "<color=plaid>x", "<color=#12>", "<size=-3>", "<size=nan>", "<size=>", "<b", "<>"})
+    for (const char* plain :
+         {"a < b > c", "<color=plaid>x", "<color=#12>", "<size=-3>", "<size=nan>", "<size=>", "<b", "<>"})
         EXPECT_EQ(StripRichText(plain), plain);
     EXPECT_EQ(StripRichText("<size=150%>one</size><br>two<sprite=a/b>"), "one\ntwo");
 
@@ -61,7 +62,9 @@ TEST_F(TextLayoutTest, ShrinksToItsBoxButNotBelowItsLeastSize) {
 
 TEST_F(TextLayoutTest, AlignsInItsBoxAndKerns) {
     auto centreOf = [&](TextAlign align, VerticalAlign vertical) {
-        return Set("H", {.size = 100, .box = {1000, 500}, .align = align, .verticalAlign = vertical}).Glyphs()[0].rect.Center();
+        return Set("H", {.size = 100, .box = {1000, 500}, .align = align, .verticalAlign = vertical})
+            .Glyphs()[0]
+            .rect.Center();
     };
     EXPECT_LT(glm::length(centreOf(TextAlign::Center, VerticalAlign::Middle)), 3);
     EXPECT_LT(glm::distance(centreOf(TextAlign::Left, VerticalAlign::Top), Vec2(-463, 200)), 6);
