@@ -163,6 +163,17 @@ TEST_F(Relay, EveryBadReplyEndsInTheErrorCallbackAndTheTokenIsNeverLogged) {
     EXPECT_FALSE(Logged(TOKEN));
 }
 
+TEST_F(Relay, AnAllowListSheetUnlocksTheConsoleForADeviceInANamedRow) {
+    CheatCode& console = *ModuleController::GetCheatCode();
+    Services().RequestUserIdfa();
+    for (const std::string tester : {" ", "Ada"}) {
+        Serve({ToJson(Sheet{{"short row"}, {tester, "", "", Services().UserIDFA()}})});
+        const RoutineHandle check = console.StartRoutine(console.GetIDFAListRoutine(SHEET));
+        WaitUntil([&] { return !check.IsRunning(); }, 600);
+        EXPECT_EQ(console.State() == ShowCheatCodeState::ShowCheatCode, tester == "Ada");
+    }
+}
+
 TEST_F(Relay, TheEditorImportsFromTheRelayOrAFileAndSavesAnAssetThatLoads) {
     Serve({R"([["Game Event"], ["from_relay"]])"});
     UseEntry("Import Sheet", {"analytic_events", SHEET});

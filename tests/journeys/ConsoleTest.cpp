@@ -153,6 +153,13 @@ TEST_F(Console, SearchIgnoresLetterCaseAndTheOverlaysShow) {
     EXPECT_TRUE(EventSystem::Current()->IsRunning());
 }
 
+TEST_F(Console, TheListScrollsByItsBar) {
+    StartUnlocked();
+    EXPECT_FALSE(CanTap("Game/isHaveImproveNotice: False"));
+    driver.Drag({527, 820}, {527, 10});
+    EXPECT_TRUE(CanTap("Game/isHaveImproveNotice: False"));
+}
+
 TEST_F(Console, AGrantIsAddedAndTextThatDoesNotParseChangesNothing) {
     StartUnlocked();
     const int gold = PlayerData().Gold();

@@ -100,13 +100,16 @@ TEST_F(SmallScene, APauseSavesAndCountsAsRealTimeOnly) {
 
 TEST(Playtest, OneSeedAndScriptGiveByteIdenticalShots) {
     const TemporaryFolder folder;
-    const auto shoot = [&](const std::string& name) {
-        Playtest::Driver driver({.width = 270, .height = 480, .seed = 7});
+    const auto shoot = [&](const std::string& name, uint64_t seed) {
+        Playtest::Driver driver({.width = 270, .height = 480, .seed = seed});
         driver.Start();
-        Playtest::RunScript(driver, "wait 2\ntap 135 200\nwait 0.5\nshot " + (folder.Path() / name).string());
+        Playtest::RunScript(driver,
+                            "start Normal 42\nwait 2\ntap 135 240\nwait 0.5\nshot " + (folder.Path() / name).string());
         return Files::Read(folder.Path() / name).value();
     };
-    EXPECT_TRUE(shoot("first.png") == shoot("second.png"));
+    const std::string first = shoot("first.png", 7);
+    EXPECT_TRUE(first == shoot("again.png", 7));
+    EXPECT_FALSE(first == shoot("other.png", 8));
 }
 
 } // namespace
