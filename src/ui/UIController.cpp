@@ -5,6 +5,7 @@
 #include "ui/level/ScreenInGame.h"
 #include "ui/level/ScreenLevelLose.h"
 #include "ui/level/ScreenLevelWin.h"
+#include "ui/popups/PopUpHelperGem.h"
 
 namespace Vorn {
 
@@ -32,7 +33,10 @@ void UIController::HandleNewGame() {
         //@ UI().GetScreenUnlockNewCar()->unlockCarStrategy = UnlockCarStrategy::Gameplay;
         return UI().ShowScreen(UI().GetScreenUnlockNewCar());
     }
-    //@ reset the use counts of the two helper popups
+    if (GetGame().hasGemShop) {
+        UI().GetPopUpHelperGemHelicopter()->ResetUseCount();
+        UI().GetPopUpHelperGemHint()->ResetUseCount();
+    }
     UI().GetScreenInGame()->OnNewGame(true);
     UI().ShowScreen(UI().GetScreenInGame());
     UI().GetScreenLevelLose()->ResetLoseCount();

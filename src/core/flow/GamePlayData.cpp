@@ -11,7 +11,6 @@
 namespace Vorn {
 namespace {
 
-constexpr int MAX_ADS_A_DAY = 8;
 constexpr int FIRST_JIGSAW_LEVEL = 10;
 constexpr int LEVELS_PER_JIGSAW_PIECE = 5;
 

@@ -9,6 +9,8 @@ namespace Vorn {
 class GamePlayData : public GameBehaviour {
 public:
     static constexpr int MAX_LIVES_TO_PLAY = 5;
+    /// While Game::isLimitRewardAds is on.
+    static constexpr int MAX_ADS_A_DAY = 8;
     /// How long one life takes to come back, in ticks.
     static constexpr int64_t TWENTY_MINUTES = 20 * TimeSpan::TICKS_PER_MINUTE;
 

@@ -79,11 +79,14 @@ void GamePlayData::LivesToPlayPauseApp(bool pause) {
         player.levelPending = pause;
 }
 
-bool GamePlayData::DecreaseLivesToPlay(const std::string& pos, bool /*isShowHomeScreen*/) {
+bool GamePlayData::DecreaseLivesToPlay(const std::string& pos, bool isShowHomeScreen) {
     PlayerSecret& player = PlayerData();
     if (!DoLivesCount())
         return false;
     if (player.livesToPlay <= 0) {
+        if (isShowHomeScreen)
+            UI().ShowScreen(UI().GetScreenHomeSaga());
+        UI().ShowScreen(UI().GetPopUpMoreLivesToPlay());
         return true;
     }
     if (player.livesToPlay == MAX_LIVES_TO_PLAY)

@@ -2,21 +2,28 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
-#include "scene/ui/InGameLayout.h"
 #include "scene/ui/OverlaysLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ScreenPlacement.h"
 #include "scene/ui/TutorialLayout.h"
+#include "scene/ui/level/InGameLayout.h"
+#include "scene/ui/level/LevelPopupsLayout.h"
 #include "ui/UIGroup.h"
 
 namespace Vorn {
 
 namespace {
 
-void AddLevelScreens(Node& screens, [[maybe_unused]] Node& popups) {
+void AddLevelScreens(Node& screens, Node& popups) {
     AddScreen(screens, BuildInGameScreen);
     AddScreen(screens, BuildLevelLoseScreen);
     AddScreen(screens, BuildLevelWinScreen);
+    AddPopup(popups, BuildPausePopup);
+    AddPopup(popups, BuildHelicopterPopup);
+    AddPopup(popups, BuildHintPopup);
+    AddPopup(popups, BuildBoosterLifePopup);
+    AddPopup(popups, BuildExtraLifePopup);
+    AddPopup(popups, BuildMoreLivesPopup);
 }
 
 void AddHomeScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {

@@ -1,12 +1,34 @@
 #include "ui/level/ScreenInGame.h"
 
+#include "core/flow/GamePlayGroup.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/SafeArea.h"
 #include "engine/canvas/layout/LayoutRule.h"
 #include "engine/platform/Screen.h"
+#include "services/ServicesController.h"
 #include "ui/UIGroup.h"
+#include "ui/level/LevelTracking.h"
+#include "zoomjam/ZoomjamData.h"
+#include "zoomjam/ZoomjamGroup.h"
+#include "zoomjam/rules/CarsController.h"
 
 namespace Vorn {
+
+namespace {
+
+/// `act` takes the rules of either board. The roundabout has no helpers to run.
+template <class Act>
+bool RunHelper(Act act, int& useCount, const char* eventPrefix) {
+    const GamePlayType board = GameAccess::GamePlay().gamePlayType;
+    if (board == GamePlayType::Zoomjam && !act(*GameAccess::GetZoomjam().carsController))
+        return false;
+    //@ if (board == GamePlayType::Unpuzzle && !act(*GameAccess::GetUnpuzzle().carsController))
+    //@     return false;
+    LevelTracking::CountUse(useCount, eventPrefix);
+    return true;
+}
+
+} // namespace
 
 void ScreenInGame::Show() {
     ScreenUI::Show();
@@ -24,8 +46,8 @@ void ScreenInGame::OnNewGame(bool isInteractable) {
 }
 
 void ScreenInGame::SetTimeCountdown() {
-    //@ if (auto* layer = m_InGameLayerDict.Current<IInGameTimeCountdown>())
-    //@     layer->SetTimeCountdown(GetZoomjamData().timeCountdown, false);
+    if (auto* layer = m_InGameLayerDict.Current<IInGameTimeCountdown>())
+        layer->SetTimeCountdown(GetZoomjamData().timeCountdown, false);
 }
 
 void ScreenInGame::SetLevel() {
@@ -63,8 +85,8 @@ void ScreenInGame::AddCountdownTime(const Node& carPos, float increaseTime) {
 }
 
 void ScreenInGame::SetRemainingLives() {
-    //@ if (auto* layer = m_InGameLayerDict.Current<IInGameLivesCollision>())
-    //@     layer->SetRemainingLives(GetZoomjamData().remainingLives, GetZoomjamData().isHaveExtraLife);
+    if (auto* layer = m_InGameLayerDict.Current<IInGameLivesCollision>())
+        layer->SetRemainingLives(GetZoomjamData().remainingLives, GetZoomjamData().isHaveExtraLife);
 }
 
 Vec2 ScreenInGame::GetGameViewSize() {
@@ -82,15 +104,20 @@ void ScreenInGame::SettingBtnFunction() {
 }
 
 bool ScreenInGame::HelperHelicopterFunction() {
-    //@ remove a car from the board in play
-    ++PlayerData().helperHelicopterCount;
-    return true;
+    return RunHelper([](auto& rules) { return rules.RemoveRandomCar(); }, PlayerData().helperHelicopterCount,
+                     "use_helper_plane_car");
 }
 
 bool ScreenInGame::HelperHintFunction() {
-    //@ show a hint on the board in play
-    ++PlayerData().hintCount;
-    return true;
+    return RunHelper([](auto& rules) { return rules.ShowHint(); }, PlayerData().hintCount, "use_helper_bulb_idea");
+}
+
+void ScreenInGame::ShowRewardAds(Action reward) {
+    const auto rewardIfCurrent = [this, showing = m_Showing, reward] {
+        if (showing == m_Showing)
+            reward();
+    };
+    Services().ShowRewardAds(rewardIfCurrent, {}, true);
 }
 
 // A board is built before this screen shows, and a hidden screen does not follow the window by itself.

@@ -46,10 +46,16 @@ public:
     static bool HelperHelicopterFunction();
     static bool HelperHintFunction();
 
+    /// Offers a rewarded ad for something in the level. A level that has ended in the meantime gets no reward.
+    void ShowRewardAds(Action reward);
+
 private:
+    void OnDisable() override { ++m_Showing; }
     void InitGameView();
 
     LayerTable m_InGameLayerDict;
+    /// Tells one stretch of play from the next.
+    int m_Showing = 0;
 };
 
 } // namespace Vorn

@@ -1,8 +1,10 @@
 #include "ui/level/ScreenLevelLose.h"
 
-//@ #include "core/config/GameConfig.h"
-//@ #include "core/config/RemoteConfig.h"
-//@ #include "services/ServicesController.h"
+#include "core/config/GameConfig.h"
+#include "services/ServicesController.h"
+#include "zoomjam/ZoomjamGroup.h"
+#include "zoomjam/choice/RemoteConfig.h"
+#include "zoomjam/rules/CarsController.h"
 
 namespace Vorn {
 
@@ -23,20 +25,18 @@ void ScreenLevelLose::ResetLoseCount() {
 
 void ScreenLevelLose::Continue() {
     ClickBtnContinue();
-    //@ GetZoomjam().carsController->SetContinue();
+    GetZoomjam().carsController->SetContinue();
     EventController::RaiseEvent(EventList::GamePlay::LEVEL_CONTINUE);
 }
 
 void ScreenLevelLose::ClickBtnContinue() {
-    ++PlayerData().totalContinueBtnClick;
-    //@ if (PlayerData().totalContinueBtnClick == Config().remoteConfig->GetBtnContinueLimit())
-    //@     Services().PushEvent("click_btn_continue_unique");
+    if (++PlayerData().totalContinueBtnClick == Config().remoteConfig->GetBtnContinueLimit())
+        Services().PushEvent("click_btn_continue_unique");
 }
 
 void ScreenLevelLose::ClickBtnRetry() {
-    ++PlayerData().totalRetryBtnClick;
-    //@ if (PlayerData().totalRetryBtnClick == Config().remoteConfig->GetBtnRetryLimit())
-    //@     Services().PushEvent("click_btn_retry_unique");
+    if (++PlayerData().totalRetryBtnClick == Config().remoteConfig->GetBtnRetryLimit())
+        Services().PushEvent("click_btn_retry_unique");
 }
 
 } // namespace Vorn

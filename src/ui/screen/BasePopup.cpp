@@ -1,6 +1,6 @@
 #include "ui/screen/BasePopup.h"
 
-//@ #include "core/components/AspectRatioScaler.h"
+#include "core/components/AspectRatioScaler.h"
 #include "engine/tween/Tweens.h"
 
 #include <fmt/format.h>
@@ -17,8 +17,8 @@ void BasePopup::Show() {
     SetActive(blackPanel, isShowBlackPanel);
 
     mainPanel->GetNode().SetLocalScale(1);
-    //@ if (auto* scaler = mainPanel->GetNode().Get<AspectRatioScaler>())
-    //@     scaler->UpdateRect();
+    if (auto* scaler = mainPanel->GetNode().Get<AspectRatioScaler>())
+        scaler->UpdateRect();
     if (isHaveAnim)
         PopUp();
     else
