@@ -8,7 +8,7 @@ namespace Vorn::Hud {
 namespace {
 
 constexpr float HELPER_SIZE = 170;
-constexpr float TITLE_Y = -84;
+constexpr float TITLE_Y = -80;
 constexpr float SECOND_LINE_Y = -180;
 
 Kit::Element AdButton(Kit::Element row, Kit::Element::Name name, Sprite icon, Kit::Tone tone) {
@@ -21,7 +21,7 @@ Kit::Element AdButton(Kit::Element row, Kit::Element::Name name, Sprite icon, Ki
 
 void AddButtons(HudLayer& hud, Extras extras) {
     const Kit::Element root(hud);
-    hud.btnSettings = root.IconButton("btnSettings", "icons/pause").At(Kit::TopRight, -106, -100);
+    hud.btnSettings = root.IconButton("btnSettings", "icons/pause").At(Kit::TopRight, -106, -96);
 
     const Kit::Element row = root.Row(52).At(Kit::Bottom, 0, BOTTOM_BAND / 2 - 6);
     hud.btnHelper = Kit::HelperButton(row, "btnHelper", Kit::Helper::Helicopter);
@@ -35,10 +35,10 @@ void AddButtons(HudLayer& hud, Extras extras) {
 }
 
 Kit::Element TitlePlate(Kit::Element parent, Kit::Element::Name name, Sprite icon) {
-    const Kit::Element plate = parent.Picture(name, "kit/pill").Size(icon ? 500 : 440, 104).At(Kit::Top, 0, TITLE_Y);
-    plate.Get<Image>().SetBorderScale(104 / Sprite("kit/pill").Size().y);
+    const Kit::Element plate =
+        parent.Picture(name, "kit/plate").Size(icon ? 540 : 440, 108).At(Kit::Top, 0, TITLE_Y - 3);
     if (icon)
-        plate.Picture("icon", icon).Size(124).At(Kit::Left, 6, 2);
+        plate.Picture("icon", icon).Size(124).At(Kit::Left, 10, 5);
     return plate;
 }
 

@@ -29,7 +29,7 @@ void BuildUnpuzzle(UnpuzzleInGame& hud) {
     Hud::TitlePlate(hud, "plate", "icons/escape");
     hud.txtLevel = Hud::Title(hud, "txtLevel");
     hud.txtMovesLeft = Hud::Moves(hud);
-    hud.btnReplay = Kit::Element(hud).IconButton("btnReplay", "icons/retry", Kit::Orange).At(Kit::TopLeft, 106, -100);
+    hud.btnReplay = Kit::Element(hud).IconButton("btnReplay", "icons/retry", Kit::Orange).At(Kit::TopLeft, 106, -96);
     Hud::AddButtons(hud, Hud::Extras::None);
 }
 
@@ -85,10 +85,8 @@ void BuildHearts(UIHeartDisplay& display) {
     const Kit::Element extra = slot();
     display.imgExtraHeart = extra.Picture("imgExtraHeart", "icons/heart_gold").Fill();
     const Kit::Element add = extra.PictureButton("btnAddHeart");
-    const Kit::Element plus = add.Picture("imgIconAdd", "kit/badge_green").Size(56).At(24, -12).Pulse();
-    plus.Picture("icons/plus").Size(36);
     display.btnAddHeart = add;
-    display.imgIconAdd = plus;
+    display.imgIconAdd = add.Picture("imgIconAdd", "icons/add").Size(60).At(26, -12).Pulse();
 }
 
 void BuildLivesCollision(LivesCollisionInGame& hud) {
