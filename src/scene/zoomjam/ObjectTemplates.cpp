@@ -26,7 +26,7 @@ constexpr Material RED_LAMP{Color::Hex(0xff3b30), 0.8f};
 /// A number on a plate, which the text carries so that both are switched together.
 Text3D& AddCountdown(Node& parent, std::string name, Sprite plate, float width, Vec3 position) {
     auto& text = AddNode(parent, std::move(name), position).Add<Text3D>();
-    text.size = width * 0.46f;
+    text.size = 0.4f;
     text.maxWidth = width * 0.76f;
     text.facesCamera = text.onTop = true;
     text.order = SIGNS + 1;
@@ -76,7 +76,7 @@ Barrier& BuildBarrier(Node& root) {
 Pedestrian& BuildPedestrian(Node& root) {
     auto& pedestrian = root.Add<Pedestrian>();
     Node& body = AddModel(root, "body", "objects/pedestrian");
-    body.SetLocalScale(1.3f);
+    body.SetLocalScale(1.45f);
     pedestrian.animator = body.Add<Animator>("pedestrian");
     pedestrian.smoke = AddSmoke(root, Above(0.6f));
     pedestrian.smoke->GetNode().SetActive(false);
@@ -97,7 +97,7 @@ Train& BuildTrain(Node& root) {
                   .scatter = {0.4f, 0.4f, 0},
                   .spin = 90,
                   .fadeFrom = 0.2f},
-                 Above(1.1f, {0, -0.1f}));
+                 Above(1.1f, {0, -0.5f}));
     AddTrainCollider(train);
     return train;
 }
@@ -119,8 +119,8 @@ TrainNoticeBoard& BuildNoticeBoard(Node& root) {
     board.timer = AddNode(root, "timer", Above(1.6f));
     board.greenTimer = board.timer->AddChild("greenTimer");
     board.redTimer = board.timer->AddChild("redTimer");
-    board.txtGreenTimer = AddCountdown(*board.greenTimer, "txtGreenTimer", "board/plate_go", 0.95f, Vec3(0));
-    board.txtRedTimer = AddCountdown(*board.redTimer, "txtRedTimer", "board/plate_stop", 0.95f, Vec3(0));
+    board.txtGreenTimer = AddCountdown(*board.greenTimer, "txtGreenTimer", "board/disc_go", 0.7f, Vec3(0));
+    board.txtRedTimer = AddCountdown(*board.redTimer, "txtRedTimer", "board/disc_stop", 0.7f, Vec3(0));
     return board;
 }
 
@@ -129,22 +129,23 @@ RescueFinishPoint& BuildFinishPoint(Node& root) {
     goal.finishPoint = root.AddChild("finishPoint");
     // The goal is set a little above the road; its marking belongs on it.
     AddModel(*goal.finishPoint, "marking", "road/goal").SetLocalPosition(Above(-0.1f));
-    goal.marker = AddNode(root, "marker", Above(0.9f));
+    goal.marker = AddNode(root, "marker", Above(0.6f));
     AddSign(*goal.marker, "pin", "board/goal_pin", 0.56f, Vec3(0));
     return goal;
 }
 
 Node& BuildVictim(Node& root) {
     AddModel(root, "body", "objects/victim").SetLocalScale(1.1f);
-    AddSign(root, "help", "board/help", 0.46f, Above(1.2f, {0.28f, 0.2f}));
+    AddSign(root, "help", "board/help", 0.42f, Above(0.9f, {0.34f, 0}));
     root.Add<Animator>("victim");
     return root;
 }
 
 Node& BuildBurningHouse(Node& root) {
     AddModel(root, "body", "objects/burning_house").SetLocalScale(1.05f);
-    AddFire(root, Above(0.8f, {0, 0.05f}));
-    AddSmoke(root, Above(0.75f, {0, 0.3f}));
+    // Beneath the arrows of the vehicles that they drift over.
+    AddSmoke(root, Above(0.75f, {0, 0.3f})).order = TRAILS;
+    AddFire(root, Above(0.85f, {0, -0.05f})).order = TRAILS;
     return root;
 }
 

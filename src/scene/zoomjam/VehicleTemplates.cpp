@@ -77,7 +77,7 @@ CarBlindBox& AddBlindBox(Node& body, int cells) {
         .GetNode()
         .SetActive(false);
     auto& box = root.Add<CarBlindBox>();
-    box.questionMark = AddSprite(root, "questionMark", "board/question", 0.72f, {0, 0.88f, 0}).GetNode();
+    box.questionMark = AddSprite(root, "questionMark", "board/question", 0.6f, {0, 0.88f, 0}).GetNode();
     box.blindBoxAnim = root.Add<Animator>("blind_box");
     return box;
 }

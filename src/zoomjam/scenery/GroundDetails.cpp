@@ -8,7 +8,7 @@ namespace Vorn {
 namespace {
 
 constexpr float PATCH_SHARE = 0.13f;
-constexpr float DETAIL_SHARE = 0.62f;
+constexpr float DETAIL_SHARE = 0.7f;
 /// Patches are wider than a cell, so they lie beneath the roads.
 constexpr float PATCH_DEPTH = 0.022f;
 
@@ -26,7 +26,7 @@ void StrewGroundDetails(Node& parent, const ThemeData& theme, std::span<const Ve
         if (random.NextDouble() < PATCH_SHARE)
             strew("themes/blotch", place + Axis::FORWARD * PATCH_DEPTH, 180);
         if (random.NextDouble() < DETAIL_SHARE)
-            strew(random.Sample(theme.groundDetails), place, 25);
+            strew("themes/details/" + random.Sample(theme.groundDetails), place, 25);
     }
     CombineStaticMeshes(parent);
 }

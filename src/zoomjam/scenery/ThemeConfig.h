@@ -36,7 +36,7 @@ struct ThemeData {
     std::vector<DecorationData> decorations;
     /// The asphalt and the kerbs.
     MaterialSlots roadMaterials;
-    /// Models of the small things that are strewn over the ground. They are painted like it.
+    /// The small things that are strewn over the ground and painted like it, from assets/models/themes/details.
     std::vector<std::string> groundDetails;
 
     void Init(MeshRenderer& background) const;

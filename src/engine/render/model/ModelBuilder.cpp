@@ -12,9 +12,9 @@ namespace Engine {
 namespace {
 
 constexpr size_t MOST_VERTICES = 100000;
-constexpr std::string_view PLAIN_OPTIONS[] = {"at",    "turn",  "scale", "repeat", "around",    "round",
-                                              "bevel", "sides", "sweep", "taper",  "lean",      "shade",
-                                              "gloss", "glow",  "flat",  "apart",  "shadowless"};
+constexpr std::string_view PLAIN_OPTIONS[] = {"at",    "turn",  "scale", "repeat", "around", "round",
+                                              "bevel", "sides", "sweep", "taper",  "lean",   "shade",
+                                              "gloss", "glow",  "flat",  "apart",  "slant",  "shadowless"};
 constexpr std::string_view WORD_OPTIONS[] = {"mirror", "fade", "in", "and"};
 
 void CheckOptions(const ModelStatement& statement) {
@@ -82,11 +82,13 @@ void ReadPose(const ModelStatement& statement, Model& model) {
         statement.Fail("a scale cannot be 0");
 }
 
-/// Where the copies of a statement's mesh go: its pose, then `repeat`, then `around`, then `mirror`.
+/// Where the copies of a statement's mesh go: its pose, then `slant`, `repeat`, then `around`, then `mirror`.
 std::vector<Mat4> Placements(const ModelStatement& statement) {
     Model pose;
     ReadPose(statement, pose);
-    std::vector<Mat4> placements{pose.LocalMatrix()};
+    Mat4 slant(1);
+    slant[1].z = statement.Number("slant", 0);
+    std::vector<Mat4> placements{slant * pose.LocalMatrix()};
     const auto multiply = [&](int copies, const Mat4& step) {
         const size_t count = placements.size();
         for (size_t i = 0; i < count * (copies - 1); ++i)
