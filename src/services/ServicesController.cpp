@@ -36,8 +36,7 @@ void ServicesController::InitBindingInjection() {
     m_Modules->serviceData->Init(
         table, [this](const auto& name, float value, auto params) { PushEvent(name, value, params); });
     m_Modules->analyticSaveData = LoadRecord<AnalyticSaveData>(DataSecure(), BaseAnalyticModule::ANALYTIC_DATA_KEY);
-    if (table)
-        m_Modules->adCountMilestones = table->GetListMilestone();
+    InitMilestoneAd();
 }
 
 void ServicesController::BehaviourAwake() {

@@ -105,6 +105,7 @@ public:
     void SendATTAnalytic(const std::string& eventName);
 
     // Ad revenue, in US dollars.
+    void InitMilestoneAd();
     void PushEventMilestoneAd(RevAdType type, int count);
     void PushFBLogPurchase();
     /// Takes the revenue since the last purchase report.
@@ -152,6 +153,8 @@ public:
     /// "12.5.3" gives 12005. Throws unless the text starts with two numbers.
     static int GetIntDeviceVerion(const std::string& version);
     static std::string MyEscapeURL(const std::string& url);
+    static void SafeInvoke(const Action& action) { Invoke(action); }
+    static void DoActionIfNotNull(const void* object, const Action& action) { Invoke(object ? action : nullptr); }
 
 private:
     /// Binds them on the first call.

@@ -83,6 +83,11 @@ int ServicesController::FullScreenAdCount() {
     return static_cast<int>(std::int64_t{GetEventCount(SHOW_FULL_AD)} + GetEventCount(SHOW_REWARD_AD));
 }
 
+void ServicesController::InitMilestoneAd() {
+    if (config->adjustEventConfig)
+        Modules().adCountMilestones = config->adjustEventConfig->GetListMilestone();
+}
+
 void ServicesController::PushAdCountMilestones(const std::string& eventName) {
     if (!IsFullScreenAd(eventName))
         return;

@@ -1,11 +1,12 @@
 #include "services/web/WebRequest.h"
 
 #include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
 
 namespace Vorn {
 namespace {
 
-constexpr float TIMEOUT_SECONDS = 10;
+constexpr double TIMEOUT_SECONDS = 10;
 
 } // namespace
 
@@ -18,11 +19,11 @@ Routine SendWebRequest(HttpRequest request, WebAnswer onAnswer) {
         onAnswer("No host is configured", {});
         co_return;
     }
-    request.timeoutSeconds = TIMEOUT_SECONDS;
+    const double deadline = Time::RealNow() + TIMEOUT_SECONDS;
     request.Send();
-    while (!request.IsDone())
+    while (!request.IsDone() && Time::RealNow() < deadline)
         co_await Wait::NextFrame();
-    onAnswer(request.Error(), request.Text());
+    onAnswer(request.IsDone() ? request.Error() : "Request timeout", request.Text());
 }
 
 } // namespace Vorn
