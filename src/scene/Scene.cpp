@@ -77,7 +77,7 @@ void BuildScene() {
     gamePlay.uiCamera = BuildUICamera(root);
     BuildGamePlay(gamePlay);
     BuildUIRoot(root);
-    BuildServiceOverlays(root);
+    BuildServiceViews(root, gamePlay.zoomjam->GetNode());
     BuildDemoScene(root);
 }
 

@@ -81,10 +81,9 @@ TEST_F(Ads, WithNoFillAnOfferOnlySaysSoAndAnInterstitialLetsThePlayerPass) {
 
 TEST_F(Ads, AFailedLoadIsRetriedThriceAndThenLeftToThePreloadLoop) {
     Supply(AdSupply::NetworkError);
-    driver.afterBuild.push_back([] { Log::SetFilter(LogLevel::Info); });
-    Boot();
-    Wait(1);
-    Log::SetFilter(LogLevel::Warning);
+    Start();
+    Log::SetFilter(LogLevel::Info);
+    Wait(1.25);
     EXPECT_EQ(std::ranges::count(driver.log, "InterstitialAd_OnAdFailedToLoad : NetworkError"), 4);
     EXPECT_EQ(std::ranges::count(driver.log, "RewardedAdsView_OnAdFailedToLoad : NetworkError"), 4);
 
@@ -200,6 +199,7 @@ TEST_F(Ads, TheBillboardGoesWhereTheBoardSays) {
     EventController::RaiseEvent(EventList::GamePlay::ADVERTY_NEW_GAME, {.p0 = true, .p1 = Vec3(2, 5, 0)});
     EXPECT_TRUE(billboard.IsActiveSelf());
     EXPECT_EQ(billboard.Position(), Vec3(2, 5, 0));
+    EXPECT_FALSE(billboard.IsActiveInHierarchy()) << "no road board is showing";
     EventController::RaiseEvent(EventList::GamePlay::ADVERTY_NEW_GAME, {.p0 = false, .p1 = Vec3(0)});
     EXPECT_FALSE(billboard.IsActiveSelf());
 }

@@ -30,12 +30,9 @@ TEST(EventTable, RowNamesBecomeThresholds) {
 
 TEST(EventTable, TheMarketingSheetHasTheLastWord) {
     using Table = AdjustAnalyticEventConfig;
-    const std::map<std::string, Table::Sheet> sheets = {
-        {"default", {{"Event"}, {" win "}, {"lose"}, {""}, {}}},
-        {"marketing",
-         {{"Event", "Firebase", "Adjust", "Adjust in app revenue"}, {"lose", "", " t1 "}, {"buy_unique", "TRUE", "t2", "TRUE"}}}};
-    Table table{{"default", "", "marketing"}, {{"stale", {}}}};
-    table.LoadData([&](const std::string& url) { return sheets.at(url); });
+    Table table;
+    table.UpdateData({{"Event"}, {" win "}, {"lose"}, {""}, {}}, true);
+    table.UpdateData({{"Event", "Firebase", "Adjust", "Adjust in app revenue"}, {"lose", "", " t1 "}, {"buy_unique", "TRUE", "t2", "TRUE"}}, false);
     EXPECT_THAT(table.GetDictEvent(), ElementsAre(Pair("buy_unique", "t2"), Pair("lose", "t1")));
     EXPECT_THAT(table.GetListEventWhere(&Table::PlatformParam::isPushEventFirebase, false), ElementsAre("lose"));
     EXPECT_THAT(table.GetListEventWhere(&Table::PlatformParam::isAdjustRev, true), ElementsAre("buy_unique"));

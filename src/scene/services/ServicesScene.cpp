@@ -26,8 +26,8 @@ void InstallLocalServices() {
     Sdk::Install(suite);
 }
 
-void AddBillboard(AdvertyController& controller) {
-    Node& billboard = controller.GetNode().AddChild("advertyBillboard", false);
+void AddBillboard(AdvertyController& controller, Node& roadBoard) {
+    Node& billboard = roadBoard.AddChild("advertyBillboard", false);
     controller.advertyBillboard = billboard.Add<AdvertyBillboard>();
     BuildBillboard(billboard);
 }
@@ -45,12 +45,13 @@ void BuildServiceControllers(Node& parent) {
     abTest.abTestIOS = abTest.GetNode().Add<ABTestIOS>();
 
     AddNamed<AdsController>(parent);
-    AddBillboard(AddNamed<AdvertyController>(parent));
+    AddNamed<AdvertyController>(parent);
     AddNamed<AudioMobController>(parent);
     AddNamed<NotificationController>(parent);
 }
 
-void BuildServiceOverlays(Node& root) {
+void BuildServiceViews(Node& root, Node& roadBoard) {
+    AddBillboard(*root.GetInChildren<AdvertyController>(), roadBoard);
     BuildHouseAds(root, Global<Sdk::Local::LocalSuite>());
     BuildConsent(AddNamed<ConsentController>(root));
 }
