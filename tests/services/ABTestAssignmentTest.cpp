@@ -53,7 +53,10 @@ TEST_F(ABTestAssignment, SkipsTestsThatAreInvalidOrNotDue) {
         {"AB event name is empty:AB_20240107", [](ABTestConfig& config) { config.ListEventsAB[1] = ""; }},
         {"AB Duplicate event name:", [](ABTestConfig& config) { config.ListEventsAB[2] = config.ListEventsAB[0]; }},
         {"not same size:", [](ABTestConfig& config) { config.ListRandomRatio.pop_back(); }},
-        {"AB Sum ratio = 0:", [](ABTestConfig& config) { config.ListRandomRatio = {0, 0, 0}; }},
+        {"AB Sum ratio = 0:",
+         [](ABTestConfig& config) {
+             config.ListRandomRatio = {0, 0, 0};
+         }},
         {nullptr, [](ABTestConfig& config) { config.IsActive = false; }},
         {nullptr, [](ABTestConfig& config) { config.IsOnlyNewInstall = true; }},
     };

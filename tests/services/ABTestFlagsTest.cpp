@@ -136,7 +136,8 @@ TEST_F(ABTestFlags, AnUpdateLeavesPlayersOnTheirTestUntilAnOverrideDate) {
     const std::string oldVariant = "AB_20240223_v" + std::to_string(GetGame().abVersion);
 
     Preferences::SetInt(ABTestController::SEMI_OVERRIDE_CHEAT_VERSION, 1);
-    const std::string moved = OutcomesBefore(ANDROID, 20240309) + "isHaveDailyChallenge barrierVersion=2 " + ANDROID_ALWAYS;
+    const std::string moved =
+        OutcomesBefore(ANDROID, 20240309) + "isHaveDailyChallenge barrierVersion=2 " + ANDROID_ALWAYS;
     for (int start = 0; start < 2; ++start) {
         Release(20240308, "1.3");
         ExpectFlags(moved);
@@ -175,7 +176,8 @@ TEST_F(ABTestFlags, WithoutAnActiveTestThePresetStands) {
     Boot();
     ExpectFlags("timeDelayFullAds=30");
     EXPECT_EQ(Raised(EventList::GamePlay::APPLY_AB_TEST), 0);
-    for (const char* error : {"No AB Test, Use Latest AB Test", "AB Test config is null", "ApplyAbTest found no AB test"})
+    for (const char* error :
+         {"No AB Test, Use Latest AB Test", "AB Test config is null", "ApplyAbTest found no AB test"})
         EXPECT_TRUE(Logged(error)) << error;
 }
 

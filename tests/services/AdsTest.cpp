@@ -23,7 +23,9 @@ protected:
         return [this, call] { calls.emplace_back(call); };
     }
 
-    void OfferReward(bool isResetInterCD = false) { Services().ShowRewardAds(Note("reward"), Note("skip"), isResetInterCD); }
+    void OfferReward(bool isResetInterCD = false) {
+        Services().ShowRewardAds(Note("reward"), Note("skip"), isResetInterCD);
+    }
     bool AskInterstitial() { return Services().ShowFullAdsWithTime(60, Note("close"), Note("shown"), "next"); }
 
     void Supply(AdSupply supply) {
@@ -211,7 +213,8 @@ TEST_F(Ads, AWaterfallOffersTheBestPayingServiceThatIsReady) {
         double GetEcpm(AdsEnum) const override { return price; }
     };
     const auto priced = [](bool isLoaded, double ecpm) { return std::make_shared<Priced>(isLoaded, ecpm); };
-    const EcpmAdsModule waterfall(priced(true, 1), {priced(false, 9), priced(true, 5), priced(true, 3)}, {AdsEnum::REWARD});
+    const EcpmAdsModule waterfall(priced(true, 1), {priced(false, 9), priced(true, 5), priced(true, 3)},
+                                  {AdsEnum::REWARD});
     EXPECT_EQ(waterfall.GetEcpm(AdsEnum::REWARD), 5);
     EXPECT_EQ(waterfall.GetEcpm(AdsEnum::INTERSTITIAL), 1);
 }

@@ -49,7 +49,8 @@ TEST_F(Analytics, AUniqueEventIsSentOncePerInstallEvenWhenItWasCached) {
     EXPECT_EQ(Received("attribution", Token(name)), 1);
     EXPECT_EQ(Received("social", name), 4);
     EXPECT_THAT(Services().DataSecure().GetString("AnalyticEventData", ""),
-                testing::MatchesRegex(R"(\{"listParam":\[\{"eventName":"click_btn_retry_unique","listType":\[[12],[12]\]\}\]\})"));
+                testing::MatchesRegex(
+                    R"(\{"listParam":\[\{"eventName":"click_btn_retry_unique","listType":\[[12],[12]\]\}\]\})"));
 }
 
 TEST_F(Analytics, WithoutATableNothingIsUniqueAndEventsAreStillSent) {
@@ -69,8 +70,10 @@ TEST_F(Analytics, ARemoteSwitchSilencesTheMainSink) {
 }
 
 TEST_F(Analytics, RetentionCountsDatesAndWholeDays) {
-    const std::tuple<DateTime, const char*, const char*> starts[] = {
-        {{2025, 3, 1, 23}, "1", "1"}, {{2025, 3, 2, 8}, "2", "1"}, {{2025, 3, 6, 23, 30}, "3", "6"}, {{2025, 2, 1}, "4", "6"}};
+    const std::tuple<DateTime, const char*, const char*> starts[] = {{{2025, 3, 1, 23}, "1", "1"},
+                                                                     {{2025, 3, 2, 8}, "2", "1"},
+                                                                     {{2025, 3, 6, 23, 30}, "3", "6"},
+                                                                     {{2025, 2, 1}, "4", "6"}};
     for (const auto& [moment, dates, days] : starts) {
         platform.wallClock = moment;
         Boot();
@@ -109,19 +112,23 @@ TEST_F(Analytics, TrackingEventsReadTheGameWhenTheyArePushed) {
     Boot();
     const std::pair<AnalyticEvent, const char*> cases[] = {
         {OpenCheat(), R"(open_cheat {})"},
-        {GameOver(), R"(game_over {"level":7,"time":42,"session_count":2,"result":false,"move_count":0,"vehicle_escape":0})"},
+        {GameOver(),
+         R"(game_over {"level":7,"time":42,"session_count":2,"result":false,"move_count":0,"vehicle_escape":0})"},
         {ClickBtnRetry("retry", "passers"),
          R"(click_btn_retry {"level":7,"move_count":0,"vehicle_escape":0,"spare_gold":50,"lose_type":"passers"})"},
-        {ClickBtnGoldMode("play", "normal", "home"), R"(click_play {"level":7,"spare_gold":50,"mode":"normal","id_screen":"home"})"},
+        {ClickBtnGoldMode("play", "normal", "home"),
+         R"(click_play {"level":7,"spare_gold":50,"mode":"normal","id_screen":"home"})"},
         {ClickBtnLevelPlusCost("boosterlife", true, "ads"),
          R"(click_btn_boosterlife {"level":7,"mode":"challenge","id_level":3,"buy_successful":1,"cost_type":"ads"})"},
-        {ShowScreenLose("timeup", "null"), R"(show_scr_lose {"mode":"challenge","id_level":3,"lose_type":"timeup","car_moved":"null",)"
+        {ShowScreenLose("timeup", "null"),
+         R"(show_scr_lose {"mode":"challenge","id_level":3,"lose_type":"timeup","car_moved":"null",)"
          R"("vehicle_escape":0,"lives_count":0,"extra_life":false,"lose_times":1})"},
         {ClickBtnInChallengeMode("hint"),
          R"(click_btn_in_challenge_mode {"challenge_level":3,"challenge_type":"hard","normal_level":7,"button":"hint"})"},
         {BuyChallenge(GameMode::ChallengeCrazy, 9, false),
          R"(buy_challenge {"challenge_level":9,"challenge_type":"crazy","normal_level":7,"buy":0})"},
-        {ClickBtnUnpuzzlePosition("home", "lose_level"), R"(click_btn_home {"escape_level":4,"normal_level":7,"position":"lose_level"})"},
+        {ClickBtnUnpuzzlePosition("home", "lose_level"),
+         R"(click_btn_home {"escape_level":4,"normal_level":7,"position":"lose_level"})"},
         {RemoteStuckPoint("play_level", 1, 2, "level_v3"),
          R"(rm_cf_play_level {"level":8,"data_level_seed":1,"data_level_custom":2,"feature_rm_cf":"level_v3"})"},
     };

@@ -15,8 +15,9 @@ namespace {
 
 TEST(EventTable, RowNamesBecomeThresholds) {
     AdjustAnalyticEventConfig table;
-    for (const char* name : {"inter_3", "rev_inter_5", "rev_inter_n_reward_7", "play_level_20", "play_level_first_time_2",
-                             "use_replay_4", "rev_all_ad_25_cent", "rev_all_ad_many_cent", "inter_99999999999"})
+    for (const char* name :
+         {"inter_3", "rev_inter_5", "rev_inter_n_reward_7", "play_level_20", "play_level_first_time_2", "use_replay_4",
+          "rev_all_ad_25_cent", "rev_all_ad_many_cent", "inter_99999999999"})
         table.listData.push_back({name, {}});
     EXPECT_THAT(table.GetListInter(), ElementsAre(3));
     EXPECT_THAT(table.GetListPlayLevel(), ElementsAre(20));
@@ -32,7 +33,10 @@ TEST(EventTable, TheMarketingSheetHasTheLastWord) {
     using Table = AdjustAnalyticEventConfig;
     Table table;
     table.UpdateData({{"Event"}, {" win "}, {"lose"}, {""}, {}}, true);
-    table.UpdateData({{"Event", "Firebase", "Adjust", "Adjust in app revenue"}, {"lose", "", " t1 "}, {"buy_unique", "TRUE", "t2", "TRUE"}}, false);
+    table.UpdateData({{"Event", "Firebase", "Adjust", "Adjust in app revenue"},
+                      {"lose", "", " t1 "},
+                      {"buy_unique", "TRUE", "t2", "TRUE"}},
+                     false);
     EXPECT_THAT(table.GetDictEvent(), ElementsAre(Pair("buy_unique", "t2"), Pair("lose", "t1")));
     EXPECT_THAT(table.GetListEventWhere(&Table::PlatformParam::isPushEventFirebase, false), ElementsAre("lose"));
     EXPECT_THAT(table.GetListEventWhere(&Table::PlatformParam::isAdjustRev, true), ElementsAre("buy_unique"));
@@ -61,7 +65,8 @@ TEST(RevenueMilestones, EachFiresWithTheRevenueSinceItLastDidAcrossStarts) {
 }
 
 TEST(RevenueMilestones, CountsGroupByPowersOfTen) {
-    for (const auto& [count, group] : {std::pair{5, 10}, {99, 10}, {100, 100}, {12345, 10000}, {INT_MAX, 1'000'000'000}})
+    for (const auto& [count, group] :
+         {std::pair{5, 10}, {99, 10}, {100, 100}, {12345, 10000}, {INT_MAX, 1'000'000'000}})
         EXPECT_EQ(ServicesController::GetMilestone(count), group);
 }
 

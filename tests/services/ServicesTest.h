@@ -12,7 +12,8 @@ protected:
     std::vector<std::string> raised;
 
     explicit ServicesTest(const Engine::ScriptedSettings& settings = {}) : Journey(settings) {
-        driver.afterBuild.push_back([this] { Find<Vorn::EventController>().GetNode().AddChild("Ear").Add<Ear>(raised); });
+        driver.afterBuild.push_back(
+            [this] { Find<Vorn::EventController>().GetNode().AddChild("Ear").Add<Ear>(raised); });
     }
 
     /// Applies from the next start on.

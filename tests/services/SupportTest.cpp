@@ -30,10 +30,11 @@ TEST_F(Support, TheMailCarriesTheNewestLogLinesAndBothRecordsEncrypted) {
     const auto encrypted = [](const std::string& json) {
         return "2" + Crypto::ToBase64(Crypto::AesEcbEncrypt(json, Services().config->supportLogKey));
     };
-    EXPECT_THAT(lines, testing::ElementsAre("IDFA:" + Services().UserIDFA(), "", "Log:",
-                                            testing::StartsWith(R"([{"condition":"line 1","stackTrace":"","type":2,"dateTime":"2025)"),
-                                            "", "PlayerData:", encrypted(ToJson(PlayerData())), "",
-                                            "ServiceData:", encrypted(ToJson(Pool::Get<ServiceData>()))));
+    EXPECT_THAT(lines, testing::ElementsAre(
+                           "IDFA:" + Services().UserIDFA(), "", "Log:",
+                           testing::StartsWith(R"([{"condition":"line 1","stackTrace":"","type":2,"dateTime":"2025)"),
+                           "", "PlayerData:", encrypted(ToJson(PlayerData())), "",
+                           "ServiceData:", encrypted(ToJson(Pool::Get<ServiceData>()))));
 }
 
 TEST_F(Support, TheMailOpensEvenWhenTheLogCannotBeWritten) {

@@ -59,7 +59,8 @@ TEST_F(WebServices, TheTimeServerIsAskedOnlyWhenThePolicySaysSo) {
 TEST_F(WebServices, ABadTimeAnswerFallsBackToTheDeviceAndFailsOnlyWhenOnlineIsRequired) {
     Boot();
     ITimeServer& time = Services().TimeServer();
-    const LoopbackServer::Reply answers[] = {{"noon"}, {""}, {"253402300800"}, {"-9223372036854775808"}, {"1700000000", 500}};
+    const LoopbackServer::Reply answers[] = {
+        {"noon"}, {""}, {"253402300800"}, {"-9223372036854775808"}, {"1700000000", 500}};
     for (const LoopbackServer::Reply& answer : answers) {
         Answer(answer);
         for (const TimeCheckType policy : {TimeCheckType::Mix, TimeCheckType::AllOnline}) {
@@ -96,7 +97,8 @@ TEST_F(WebServices, TheLocationMapsToItsFirstRegionAndSurvivesBadAnswers) {
         EXPECT_EQ(location.GetRegion(), region);
     }
     EXPECT_EQ(server.LastRequest().path, "/json/");
-    for (const LoopbackServer::Reply& answer : {LoopbackServer::Reply{"null"}, {R"({"countryCode": []})"}, {"{}", 404}}) {
+    for (const LoopbackServer::Reply& answer :
+         {LoopbackServer::Reply{"null"}, {R"({"countryCode": []})"}, {"{}", 404}}) {
         Answer(answer);
         EXPECT_FALSE(Ask(location, &IUserLocation::RequestInfo)) << answer.body;
         EXPECT_TRUE(location.IsRegionGDPR());
@@ -111,8 +113,10 @@ TEST_F(WebServices, ATrackingReportIsPostedAsAForm) {
 }
 
 TEST(Countdown, LeavesOutLeadingZeroParts) {
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {59, "59", "00 : 00 : 59"}, {125, "02:05", "00 : 02 : 05"}, {3605, "01:00:05", "01 : 00 : 05"}, {86461, "01:00:01:01", "01 : 00 : 01 : 01"}};
+    const std::tuple<int, const char*, const char*> cases[] = {{59, "59", "00 : 00 : 59"},
+                                                               {125, "02:05", "00 : 02 : 05"},
+                                                               {3605, "01:00:05", "01 : 00 : 05"},
+                                                               {86461, "01:00:01:01", "01 : 00 : 01 : 01"}};
     TimeModule time;
     for (const auto& [seconds, shortest, longer] : cases) {
         time.SetTotalSeconds(seconds);
