@@ -31,7 +31,6 @@ constexpr std::string_view PAGE_PREFIX = "art-";
 struct Page {
     std::string name;
     Cell size;
-    bool isLarge = false;
     std::vector<std::pair<const ArtSource*, Cell>> sprites;
 };
 
@@ -64,10 +63,9 @@ Page FillPage(std::vector<const ArtSource*>& waiting) {
         cells.push_back(CellFor(*source));
 
     Page page;
-    page.isLarge = IsLarge(*waiting.front());
-    page.size = Pack(cells, page.isLarge ? Engine::Baked::MAX_PAGE_SIDE : SHARED_PAGE_SIDE);
+    page.size = Pack(cells, IsLarge(*waiting.front()) ? Engine::Baked::MAX_PAGE_SIDE : SHARED_PAGE_SIDE);
     std::vector<const ArtSource*> left;
-    std::string contents;
+    std::string contents = std::to_string(Engine::Baked::PAGE_MAGIC);
     for (size_t i = 0; i < cells.size(); ++i) {
         if (!cells[i].isPlaced) {
             left.push_back(waiting[i]);
@@ -94,11 +92,15 @@ std::vector<Page> PlanPages(const std::vector<ArtSource>& sources) {
     return pages;
 }
 
-std::string DrawPage(const Page& page, const fs::path& cache) {
+void BakePage(const Page& page, const fs::path& output, const fs::path& cache) {
+    const fs::path file = output / (page.name + Engine::Baked::PAGE_EXTENSION);
+    if (fs::exists(file))
+        return;
     Bitmap bitmap(page.size.width, page.size.height, 4);
     for (const auto& [source, cell] : page.sprites)
         bitmap.Paste(source->Rasterise(cache), cell.x, cell.y, cell.width, cell.height, MARGIN);
-    return EncodePage(std::move(bitmap), MIP_LEVELS, page.isLarge);
+    WriteFile(output / (page.name + Engine::Baked::HALF_PAGE_EXTENSION), EncodePage(bitmap.Halved(), MIP_LEVELS - 1));
+    WriteFile(file, EncodePage(std::move(bitmap), MIP_LEVELS));
 }
 
 std::string Index(const std::vector<Page>& pages) {
@@ -145,11 +147,7 @@ void BakeAtlas(std::span<const fs::path> folders, const fs::path& output, const 
     fs::create_directories(cache);
     const std::vector<ArtSource> sources = FindSources(folders);
     const std::vector<Page> pages = PlanPages(sources);
-    InParallel(pages.size(), [&](size_t i) {
-        const fs::path file = output / (pages[i].name + Engine::Baked::PAGE_EXTENSION);
-        if (!fs::exists(file))
-            WriteFile(file, DrawPage(pages[i], cache));
-    });
+    InParallel(pages.size(), [&](size_t i) { BakePage(pages[i], output, cache); });
     WriteFile(output / Engine::Baked::SPRITE_INDEX, Index(pages));
     RemoveOtherPages(output, pages);
 }

@@ -71,13 +71,12 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-std::string EncodePage(Bitmap bitmap, int levels, bool isLarge) {
+std::string EncodePage(Bitmap bitmap, int levels) {
     Engine::Baked::PageHeader header;
     header.width = bitmap.width;
     header.height = bitmap.height;
     header.channels = bitmap.channels;
     header.levels = levels;
-    header.isLarge = isLarge;
 
     std::string file;
     Append(file, &header, 1);

@@ -27,6 +27,6 @@ struct Bitmap {
 };
 
 /// The contents of a page file. The sides must still be multiples of four bytes at the last level.
-std::string EncodePage(Bitmap bitmap, int levels, bool isLarge);
+std::string EncodePage(Bitmap bitmap, int levels);
 
 } // namespace Bake

@@ -125,7 +125,7 @@ void BakeFont(const std::filesystem::path& font, const std::filesystem::path& ou
         index += GlyphLine(glyphs[i], cells[i], page);
     }
     WriteFile(output / (std::string(Engine::Baked::FONT_PAGE) + Engine::Baked::PAGE_EXTENSION),
-              EncodePage(std::move(bitmap), 1, false));
+              EncodePage(std::move(bitmap), 1));
     WriteFile(output / Engine::Baked::FONT_INDEX, index + KerningLines(font));
 }
 

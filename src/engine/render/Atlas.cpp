@@ -13,14 +13,12 @@ namespace Engine {
 namespace {
 
 constexpr double IDLE_SECONDS = 2;
-/// Up to this screen height a backdrop has more pixels than are shown, even at half its size.
-constexpr int SMALL_SCREEN_HEIGHT = 1080;
+/// A screen within either of these shows little more than one pixel for two canvas units.
+constexpr Vec2i SMALL_SCREEN{600, 1060};
 constexpr uint8_t WHITE_PIXEL[] = {255, 255, 255, 255};
 constexpr uint8_t CLEAR_PIXEL[] = {0, 0, 0, 0};
 
 void UploadLevels(PageFile file, Gl::Texture& texture) {
-    if (file.Header().isLarge && Screen::Height() <= SMALL_SCREEN_HEIGHT)
-        file.SkipLevel();
     const int channels = static_cast<int>(file.Header().channels);
     const PageFile::Level top = file.ReadLevel();
     texture.Upload(top.width, top.height, top.pixels, {.channels = channels});
@@ -46,6 +44,7 @@ struct Atlas::Page {
     std::vector<uint8_t> pixels;
     std::unique_ptr<Gl::Texture> texture;
     double lastUsed = 0;
+    bool isHalved = false;
 
     void Load() {
         texture = std::make_unique<Gl::Texture>();
@@ -53,7 +52,7 @@ struct Atlas::Page {
             if (name.empty())
                 texture->Upload(size.x, size.y, pixels.data(), {});
             else
-                UploadLevels(PageFile(name), *texture);
+                UploadLevels(PageFile(name, isHalved ? Baked::HALF_PAGE_EXTENSION : Baked::PAGE_EXTENSION), *texture);
         } catch (const AssetError& error) {
             Log::Error("{}", error.what());
             texture->Upload(1, 1, CLEAR_PIXEL, {});
@@ -112,7 +111,8 @@ PageId Atlas::AddPage(int width, int height, std::span<const uint8_t> pixels) {
 void Atlas::Bind(PageId id, int unit) {
     Page& page = m_Pages.at(id);
     page.lastUsed = Time::RealNow();
-    if (!page.texture) {
+    const bool isHalved = id > CLEAR_PAGE && (Screen::Width() <= SMALL_SCREEN.x || Screen::Height() <= SMALL_SCREEN.y);
+    if (std::exchange(page.isHalved, isHalved) != isHalved || !page.texture) {
         glActiveTexture(GL_TEXTURE0 + unit);
         page.Load();
         m_HasGrown = true;

@@ -10,7 +10,7 @@
 namespace Engine {
 
 /// The baked sprites and the textures that they are on; `Global<Atlas>()`. Only Bind needs a GL context. A page is
-/// loaded when it is first drawn.
+/// loaded when it is first drawn; on a small screen at half size, which takes a quarter of the memory.
 class Atlas {
 public:
     static constexpr PageId WHITE_PAGE = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Models.h"
 #include "engine/render/effects/SpriteRenderer.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/Time.h"
 #include "scene/kit/Kit.h"
 #include "ui/UIGroup.h"
@@ -62,7 +63,7 @@ void BuildStreet(Demo& demo) {
         {"house_red", {-0.6f, 0, 0.4f}}, {"blossom", {0.8f, 0, 0.6f}},     {"fountain", {0.6f, 0, -0.7f}},
         {"shop", {-0.2f, 0, 4.5f}},      {"house_blue", {-2.4f, 0, 4.6f}}, {"house_red", {2.1f, 0, 4.7f}},
         {"tree", {-3.7f, 0, 3.5f}},      {"tree", {3.7f, 0, 3.6f}},        {"blossom", {-3.1f, 0, -3.8f}},
-        {"flowerbed", {0, 0, -4}},       {"tree", {3.1f, 0, -3.8f}},       {"tree", {-4.4f, 0, 0.4f}}};
+        {"flowerbed", {3.9f, 0, 0}},       {"tree", {3.1f, 0, -3.8f}},       {"tree", {-4.4f, 0, 0.4f}}};
     for (const auto& [name, position] : scenery) {
         Node& piece = Models::AddChild(root, name, "themes/town/" + name);
         piece.SetPosition(position);
@@ -72,7 +73,7 @@ void BuildStreet(Demo& demo) {
     demo.car = Models::Attach(root.AddChild("car"), "cars/hatchback");
     demo.car->GetNode().SetLocalScale(1.2f);
     Node& arrow = demo.car->GetNode().AddChild("arrow");
-    arrow.SetLocalPosition({0, 0.62f, -0.1f});
+    arrow.SetLocalPosition({0, Models::Get("cars/hatchback").mesh->boundsMax.y + 0.02f, -0.15f});
     arrow.SetLocalEulerAngles({90, 0, 0});
     arrow.Add<SpriteRenderer>().Show("board/arrow_r", 0.74f);
 }

@@ -64,7 +64,7 @@ Element Element::Counter(Name name, Sprite icon, std::string_view text) const {
 Element Element::CounterButton(Name name, Sprite icon, std::string_view text) const {
     const Element counter = PictureButton(name, "kit/pill").Size(COUNTER_SIZE.x, COUNTER_SIZE.y);
     FurnishCounter(counter, icon, text, 58);
-    counter.Picture("plus", "kit/badge_green").At(Right, -24, 0).Picture("icons/plus").Size(38);
+    counter.Picture("plus", "icons/add").Size(70).At(Right, -24, -1);
     return counter;
 }
 

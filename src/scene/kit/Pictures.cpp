@@ -66,7 +66,7 @@ Element Element::Glow(float size, Color color) const {
 Element Element::Showcase(Name name, Sprite sprite) const {
     const Vec2 size = sprite.Size();
     const Element showcase = Child(name).Size(size.x, size.y);
-    showcase.Rays().Fill(-0.4f * std::max(size.x, size.y));
+    showcase.Rays().Fill(-0.3f * std::max(size.x, size.y));
     return showcase.WithContent(showcase.Picture(sprite).Fill());
 }
 

@@ -24,7 +24,7 @@ Element HelperButton(Element parent, Element::Name name, Helper helper);
 /// Modifier: gives a button a UIButtonDisable, with its grey face, its price or caption, and its shine if it has one.
 Element Disableable(Element button);
 
-/// A red glow round the edges of the parent, switched off. It pulses once it is switched on: for that long, or for as
+/// A red glow round the edges of the parent, switched off; add it first, so that it lies under the rest. It pulses once it is switched on: for that long, or for as
 /// long as it stays on.
 Element RedAlert(Element parent, Element::Name name, float seconds = 0);
 

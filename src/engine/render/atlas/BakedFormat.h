@@ -17,8 +17,11 @@ constexpr const char* SPRITE_INDEX = "sprites.txt";
 constexpr const char* FONT_INDEX = "font.txt";
 constexpr const char* FONT_PAGE = "font";
 constexpr const char* PAGE_EXTENSION = ".page";
+/// The same page without its first level, for small screens. The font has none.
+constexpr const char* HALF_PAGE_EXTENSION = ".half";
 
-constexpr uint32_t PAGE_MAGIC = 0x31474150;
+/// Change it with the format: it is part of every page's name, so all are then baked again.
+constexpr uint32_t PAGE_MAGIC = 0x32474150;
 constexpr uint32_t MAX_PAGE_SIDE = 4096;
 
 /// A packed word with this bit set says how often the next word repeats; any other, how many plain words follow.
@@ -31,8 +34,6 @@ struct PageHeader {
     /// 4 for premultiplied RGBA, 1 for a distance field.
     uint32_t channels = 4;
     uint32_t levels = 1;
-    /// Set for backdrops, which small screens load from their second level on.
-    uint32_t isLarge = 0;
 };
 
 } // namespace Engine::Baked

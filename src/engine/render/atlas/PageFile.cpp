@@ -12,8 +12,8 @@ constexpr uint32_t MAX_LEVELS = 12;
 
 } // namespace
 
-PageFile::PageFile(std::string_view name)
-    : m_Path(fmt::format("{}/{}{}", Baked::FOLDER, name, Baked::PAGE_EXTENSION)), m_Bytes(Resources::Load(m_Path)) {
+PageFile::PageFile(std::string_view name, std::string_view extension)
+    : m_Path(fmt::format("{}/{}{}", Baked::FOLDER, name, extension)), m_Bytes(Resources::Load(m_Path)) {
     std::memcpy(&m_Header, Take(sizeof m_Header), sizeof m_Header);
     Require(m_Header.magic == Baked::PAGE_MAGIC && std::max(m_Header.width, m_Header.height) <= Baked::MAX_PAGE_SIDE &&
             m_Header.levels <= MAX_LEVELS &&
@@ -41,11 +41,6 @@ PageFile::Level PageFile::ReadLevel() {
     }
     Require(m_Position == end);
     return {static_cast<int>(width), static_cast<int>(height), reinterpret_cast<const uint8_t*>(m_Pixels.data())};
-}
-
-void PageFile::SkipLevel() {
-    Take(TakeWord() * WORD);
-    ++m_Level;
 }
 
 const char* PageFile::Take(size_t bytes) {

@@ -18,12 +18,11 @@ public:
         const uint8_t* pixels;
     };
 
-    explicit PageFile(std::string_view name);
+    PageFile(std::string_view name, std::string_view extension);
 
     const Baked::PageHeader& Header() const { return m_Header; }
     bool HasLevel() const { return m_Level < m_Header.levels; }
     Level ReadLevel();
-    void SkipLevel();
 
 private:
     const char* Take(size_t bytes);
