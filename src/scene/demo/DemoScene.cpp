@@ -63,7 +63,7 @@ void BuildStreet(Demo& demo) {
         {"house_red", {-0.6f, 0, 0.4f}}, {"blossom", {0.8f, 0, 0.6f}},     {"fountain", {0.6f, 0, -0.7f}},
         {"shop", {-0.2f, 0, 4.5f}},      {"house_blue", {-2.4f, 0, 4.6f}}, {"house_red", {2.1f, 0, 4.7f}},
         {"tree", {-3.7f, 0, 3.5f}},      {"tree", {3.7f, 0, 3.6f}},        {"blossom", {-3.1f, 0, -3.8f}},
-        {"flowerbed", {3.9f, 0, 0}},       {"tree", {3.1f, 0, -3.8f}},       {"tree", {-4.4f, 0, 0.4f}}};
+        {"flowerbed", {3.9f, 0, 0}},     {"tree", {3.1f, 0, -3.8f}},       {"tree", {-4.4f, 0, 0.4f}}};
     for (const auto& [name, position] : scenery) {
         Node& piece = Models::AddChild(root, name, "themes/town/" + name);
         piece.SetPosition(position);

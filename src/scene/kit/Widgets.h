@@ -24,8 +24,8 @@ Element HelperButton(Element parent, Element::Name name, Helper helper);
 /// Modifier: gives a button a UIButtonDisable, with its grey face, its price or caption, and its shine if it has one.
 Element Disableable(Element button);
 
-/// A red glow round the edges of the parent, switched off; add it first, so that it lies under the rest. It pulses once it is switched on: for that long, or for as
-/// long as it stays on.
+/// A red glow round the edges of the parent, switched off; add it first, so that it lies under the rest. It pulses once
+/// it is switched on: for that long, or for as long as it stays on.
 Element RedAlert(Element parent, Element::Name name, float seconds = 0);
 
 /// A band along the Top or the Bottom of the parent that fades from the colour of the theme, to set off what is on it.
