@@ -7,6 +7,17 @@
 
 namespace Vorn {
 
+/// What stands on one background of the saga map.
+struct MapTheme {
+    /// Hangs from the background's bottom edge.
+    Sprite edge;
+    Sprite water;
+    /// From large to small. The plants sway.
+    std::vector<Sprite> landmarks, plants, details;
+
+    void Describe(Fields& fields);
+};
+
 /// The look of the saga map, and what it announces at which level.
 class HomeConfig : public BaseConfig {
 public:
@@ -21,6 +32,8 @@ public:
     std::vector<Sprite> imageBackgrounds;
     /// The only background of saga map version 1.
     Sprite imageBackgroundV1;
+    /// One for each background; version 1 uses the first.
+    std::vector<MapTheme> mapThemes;
     std::vector<int> jsonLevelsShowBarrierV2;
     std::vector<int> jsonLevelsShowPedestrian;
     std::vector<int> jsonLevelsShowTrain;

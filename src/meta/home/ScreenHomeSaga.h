@@ -69,7 +69,23 @@ protected:
     void Awake() override { InitEvent(); }
 
 private:
-    void InitEvent() {}
+    void InitEvent();
+    void InitSagaMap();
+    Routine InitSagaMapNextFrame();
+    void ShowUIChallenge();
+    void ShowUIGemShop();
+    void ShowUILivesToPlay();
+    void ShowUIDailyChallenge();
+    static void SetDailyChallengeData();
+    Routine OpenDailyChallengeSoon();
+
+    void StartGame(GameMode mode, const std::string& modeName);
+    void ShowScreenWithCondition(ScreenUI& screen, int unlockLevel, std::string_view tweenID, Image& bubble,
+                                 const Action& onShown = {});
+    std::string TweenPopUpLuckyWheel() const { return "TweenPopUpLuckyWheel" + GetNode().Name(); }
+    std::string TweenPopUpChallenge() const { return "TweenPopUpChallenge" + GetNode().Name(); }
+    std::string TweenPopUpDailyChallenge() const { return "TweenPopUpDailyChallenge" + GetNode().Name(); }
+    std::string TweenPopUpShopGem() const { return "TweenPopUpShopGem" + GetNode().Name(); }
 };
 
 } // namespace Vorn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vorn {
+
+class ScreenHomeSaga;
+
+void BuildHomeSaga(ScreenHomeSaga& screen);
+
+} // namespace Vorn

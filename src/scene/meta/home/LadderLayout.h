@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vorn {
+
+class PopUpWatchAdsDaily;
+
+void BuildAdLadder(PopUpWatchAdsDaily& popup);
+
+} // namespace Vorn
