@@ -64,6 +64,7 @@ public:
     SCREEN(ScreenHomeSaga)
     SCREEN(ScreenHome)
     SCREEN(ScreenShop)
+    SCREEN(ScreenShopGem)
     SCREEN(ScreenUnlockNewCar)
     SCREEN(ScreenLuckyWheel)
     SCREEN(ScreenChallenge)

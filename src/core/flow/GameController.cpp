@@ -24,6 +24,10 @@ void GameController::BehaviourStart() {
 void GameController::InitGameplay() {
     GetGamePlayData().Init();
     ShowHomeEnvironment();
+    // Showing a screen also makes it the game state.
+    UI().ShowScreen(UI().GetScreenHomeSaga());
+    if (GetGame().isHaveUnpuzzleMode && PlayerData().level > 2)
+        UI().ShowScreen(UI().GetScreenHome());
 }
 
 void GameController::ShowHomeEnvironment() {

@@ -5,6 +5,9 @@
 #include "devtools/console/CheatCode.h"
 #include "devtools/entries/Entries.h"
 #include "engine/base/Json.h"
+#include "meta/giftbox/ScreenHomeGiftBox.h"
+#include "meta/home/ScreenHomeSaga.h"
+#include "ui/UIGroup.h"
 #include "services/ServiceData.h"
 #include "services/ServicesController.h"
 #include "services/abtest/UserVersionData.h"
@@ -54,7 +57,7 @@ void AddGrant(CheatCode& console, const char* text, int (PlayerSecret::*get)() c
 
 void AddGiftBoxPieces(int amount) {
     Player().SetJigsawPiecesSagaMap(SaturatedSum(Player().JigsawPiecesSagaMap(), amount));
-    //@ GameAccess::UI().GetScreenHomeSaga()->screenHomeGiftBox->SetGiftBoxPiecesDisplay();
+    GameAccess::UI().GetScreenHomeSaga()->screenHomeGiftBox->SetGiftBoxPiecesDisplay();
 }
 
 void HardResetWinStreak() {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
+#include "scene/meta/home/HomeScreens.h"
 #include "scene/ui/OverlaysLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ScreenPlacement.h"
@@ -24,12 +25,6 @@ void AddLevelScreens(Node& screens, Node& popups) {
     AddPopup(popups, BuildBoosterLifePopup);
     AddPopup(popups, BuildExtraLifePopup);
     AddPopup(popups, BuildMoreLivesPopup);
-}
-
-void AddHomeScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
-    // The two homes, with settings and rating.
-
-    // The timed rewards.
 }
 
 void AddFeatureScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
