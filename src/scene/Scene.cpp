@@ -10,7 +10,6 @@
 #include "scene/AddNamed.h"
 #include "scene/ConfigAssets.h"
 #include "scene/FeedbackSetup.h"
-#include "scene/demo/DemoScene.h"
 #include "scene/devtools/DevToolsLayout.h"
 #include "scene/driveout/DriveOutScene.h"
 #include "scene/services/ServicesScene.h"
@@ -78,7 +77,6 @@ void BuildScene() {
     BuildGamePlay(gamePlay);
     BuildUIRoot(root);
     BuildServiceViews(root, gamePlay.zoomjam->GetNode());
-    BuildDemoScene(root);
 }
 
 } // namespace Vorn

@@ -4,8 +4,12 @@
 #include "core/flow/RescueLevels.h"
 #include "core/random/RandomPro.h"
 #include "engine/platform/Clock.h"
+#include "meta/giftbox/ScreenHomeGiftBox.h"
+#include "meta/home/ScreenHomeSaga.h"
+#include "meta/home/UnlockLevel.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
+#include "ui/UIGroup.h"
 #include "zoomjam/choice/RemoteConfig.h"
 
 namespace Vorn {
@@ -46,6 +50,10 @@ void GamePlayData::OnVictory() {
 }
 
 void GamePlayData::NormalLevelOnVictory() {
+    ScreenHomeSaga& home = *UI().GetScreenHomeSaga();
+    home.isPlayCarSagaMapAnim = true;
+    if (PlayerData().level + 1 == UnlockLevel::DAILY_CHALLENGE)
+        home.isShowDailyChallenge = true;
     ++totalNormalLevelCompletedThisSession;
     SagaMapV3OnVictory();
     RemoteStuckPointOnVictory();
@@ -58,6 +66,7 @@ void GamePlayData::SagaMapV3OnVictory() {
         player.level % LEVELS_PER_JIGSAW_PIECE != 0)
         return;
     player.SetJigsawPiecesSagaMap(player.jigsawPiecesSagaMap + 1);
+    UI().GetScreenHomeSaga()->screenHomeGiftBox->isShowAnimJigsaw = true;
 }
 
 void GamePlayData::RemoteStuckPointOnVictory() {

@@ -7,7 +7,6 @@
 #include "engine/base/Json.h"
 #include "meta/giftbox/ScreenHomeGiftBox.h"
 #include "meta/home/ScreenHomeSaga.h"
-#include "ui/UIGroup.h"
 #include "services/ServiceData.h"
 #include "services/ServicesController.h"
 #include "services/abtest/UserVersionData.h"

@@ -59,7 +59,8 @@ void ScreenHomeGiftBox::ClaimGiftBoxReward(HomeGiftBoxType rewardType) {
     RectTransform& card = imgCarSkinCard->GetRectTransform();
     if (rewardType == HomeGiftBoxType::Gold) {
         card.SetAnchoredPosition(PRIZE_START);
-        Effect().ShowEffectOnly(EffectType::Gold, card.GetNode().Position(), animDestination[GOLD]->GetNode().Position());
+        Effect().ShowEffectOnly(EffectType::Gold, card.GetNode().Position(),
+                                animDestination[GOLD]->GetNode().Position());
     } else {
         imgCarSkinCard->SetSprite(Config().shopConfig->GetCarData().imgDisplay);
         Launch(card, PRIZE_START, GARAGE);

@@ -33,14 +33,15 @@ void RoadStrip::BuildMesh(UIMesh& mesh, const Rect&) {
         const Vec2 along = SagaRoad::DirectionAt(y);
         const Vec2 across = Vec2(along.y, -along.x) * sprite.Size().x * (side - 0.5f);
         const Rect& uv = sprite.Uv();
-        return UIVertex{SagaRoad::PointAt(y) + across, uv.Min() + uv.Size() * Vec2(side, v), Color32(GetColor())};
+        return UIVertex{SagaRoad::PointAt(y) + across, uv.Min() + uv.Size() * Vec2(side, v), ToBytes(GetColor())};
     };
 
     mesh.SetPage(sprite.Page());
     for (int step = 0; step < quadCount; step++) {
         const float low = static_cast<float>(step % QUADS_PER_TILE) / QUADS_PER_TILE;
         const float high = low + 1.0f / QUADS_PER_TILE;
-        mesh.AddQuad({corner(step, 0, low), corner(step + 1, 0, high), corner(step + 1, 1, high), corner(step, 1, low)});
+        mesh.AddQuad(
+            {corner(step, 0, low), corner(step + 1, 0, high), corner(step + 1, 1, high), corner(step, 1, low)});
     }
 }
 

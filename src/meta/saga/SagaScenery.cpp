@@ -33,7 +33,9 @@ struct Plot {
     float scale = 1;
     bool sways = false;
 
-    bool Touches(Vec2 point, Vec2 otherRadius) const { return glm::length((point - center) / (radius + otherRadius)) < 1; }
+    bool Touches(Vec2 point, Vec2 otherRadius) const {
+        return glm::length((point - center) / (radius + otherRadius)) < 1;
+    }
     float Height() const { return sprite.Size().y * scale; }
     float Foot() const { return center.y - Height() / 2; }
 };

@@ -62,7 +62,8 @@ ScreenHomeGiftBox& AddGiftBox(const EntryColumn& column, Kit::Element stage, Kit
     widget.btnGiftBoxFull->isLoop = true;
 
     button.Label("caption", "Gift", Kit::Outlined).FontSize(36).At(Kit::Bottom, 0, -22);
-    widget.imgPopUpGiftBox = column.Bubble(button, "imgPopUpGiftBox", "Win <sprite=icons/jigsaw> levels to fill the box");
+    widget.imgPopUpGiftBox =
+        column.Bubble(button, "imgPopUpGiftBox", "Win <sprite=icons/jigsaw> levels to fill the box");
     return widget;
 }
 

@@ -11,6 +11,7 @@
 #include "scene/meta/home/GiftBoxLayout.h"
 #include "scene/meta/home/SagaMapLayout.h"
 #include "scene/meta/home/TicketLayout.h"
+#include "scene/ui/level/LivesBar.h"
 #include "ui/widgets/UIButtonDisable.h"
 
 namespace Vorn {
@@ -39,7 +40,7 @@ void AddTopBar(ScreenHomeSaga& screen, Kit::Element safe) {
     screen.tabGem = gem;
     screen.txtCurrentGem = gem;
 
-    screen.tabLivesToPlay = PlaceTab(safe.Counter("tabLivesToPlay", "icons/heart"), 2).Hidden();
+    screen.tabLivesToPlay = PlaceTab(LivesBar(safe, "tabLivesToPlay"), 2).Hidden();
     screen.btnSetting = safe.IconButton("btnSetting", "icons/gear").Size(124).At(Kit::TopRight, -96, TAB_Y);
 }
 

@@ -31,7 +31,8 @@ float StepY(int step) {
 
 void AddSteps(PopUpWatchAdsDaily& popup, Kit::Element board) {
     board.Picture("ladder/track").Size(84, HIGH - LOW + 40).At(LADDER_X, (LOW + HIGH) / 2);
-    popup.levelBarFill = board.Stretched("levelBarFill", "ladder/fill").Size(56, HIGH - LOW).At(LADDER_X, (LOW + HIGH) / 2);
+    popup.levelBarFill =
+        board.Stretched("levelBarFill", "ladder/fill").Size(56, HIGH - LOW).At(LADDER_X, (LOW + HIGH) / 2);
     popup.levelBarFill->SetFillMethod(FillMethod::Vertical);
     popup.levelBarFill->SetFillAmount(0);
     for (int step = 1; step <= AdLadder::STEPS; step++) {

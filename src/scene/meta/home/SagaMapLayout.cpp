@@ -41,7 +41,8 @@ Kit::Element Spot(Kit::Element layer, Kit::Element::Name name, Vec2 point) {
 RoadStrip& AddRoad(Kit::Element layer, Kit::Element::Name name, float fromY, float toY) {
     // The rectangle only says where the strip can be seen; its origin is the path's.
     const float reach = toY - fromY + 200;
-    auto& strip = Spot(layer, name, {0, 0}).Size(800, reach).Pivot(0.5f, (100 - fromY) / reach).Add<RoadStrip>(fromY, toY);
+    auto& strip =
+        Spot(layer, name, {0, 0}).Size(800, reach).Pivot(0.5f, (100 - fromY) / reach).Add<RoadStrip>(fromY, toY);
     strip.SetSprite("map/road_ahead");
     strip.raycastTarget = false;
     return strip;
@@ -84,9 +85,11 @@ HomeSagaPathItem& AddLevel(const PathLayers& layers, int index) {
     item.imageState = node.Picture("imageState", "map/node_locked");
     item.textLevel = node.Label("textLevel", "", Kit::Outlined).FontSize(64).Width(118).At(0, 2);
     item.rescueCar = node.Picture("rescueCar", "cars/ambulance").Width(150).At(0, 8);
-    item.jigsawGiftBoxIcon = node.Picture("jigsawGiftBoxIcon", "icons/jigsaw").Size(104).At(74, 70).Sway(9, 1.6f).Hidden();
+    item.jigsawGiftBoxIcon =
+        node.Picture("jigsawGiftBoxIcon", "icons/jigsaw").Size(104).At(74, 70).Sway(9, 1.6f).Hidden();
 
-    item.rescueCarFlag = Spot(layers.markers, "rescue", point + Vec2(250, 118)).Picture("rescueCarFlag", "map/flag_rescue");
+    item.rescueCarFlag =
+        Spot(layers.markers, "rescue", point + Vec2(250, 118)).Picture("rescueCarFlag", "map/flag_rescue");
     AddSigns(item, Spot(layers.signs, "signs", SagaRoad::SignPoint(index)));
     AddCar(item, layers.markers, point.y - CAR_GAP);
     return item;
@@ -108,10 +111,10 @@ void AddHeader(HomeSagaPath& path, Kit::Element root) {
     path.header = header;
     path.lineHeader = AddRoad(header, "lineHeader", -BELOW_VIEWPORT, 0);
     const std::pair<const char*, Vec2> props[] = {
-        {"cafe", {-330, -130}},         {"tree", {420, -120}},      {"house_blue", {-600, -200}},
-        {"flowers", {-120, -60}},       {"flats", {630, -230}},     {"fountain", {260, -400}},
-        {"blossom_tree", {-440, -450}}, {"bush", {470, -440}},      {"tree", {-630, -620}},
-        {"house_red", {440, -740}},     {"flowers", {-400, -680}},  {"blossom_tree", {660, -800}},
+        {"cafe", {-330, -130}},         {"tree", {420, -120}},     {"house_blue", {-600, -200}},
+        {"flowers", {-120, -60}},       {"flats", {630, -230}},    {"fountain", {260, -400}},
+        {"blossom_tree", {-440, -450}}, {"bush", {470, -440}},     {"tree", {-630, -620}},
+        {"house_red", {440, -740}},     {"flowers", {-400, -680}}, {"blossom_tree", {660, -800}},
         {"pond", {-290, -1010}},        {"tree", {450, -1060}},
     };
     for (const auto& [name, place] : props)

@@ -12,7 +12,8 @@ namespace {
 void AddToggleRow(Kit::Element panel, SettingsToggleType type) {
     const std::string_view caption = EnumName(type);
     const auto row = panel.Picture("row", "kit/inset").Size(760, 144);
-    const auto icon = row.Picture("kit/circle").Size(108).Paint(Kit::BLUE).At(Kit::Left, 84).Picture("icon", {}).Size(76);
+    const auto icon =
+        row.Picture("kit/circle").Size(108).Paint(Kit::BLUE).At(Kit::Left, 84).Picture("icon", {}).Size(76);
     row.Label("caption", caption).FontSize(54).Align(TextAlign::Left).At(Kit::Left, 168);
     const auto toggle = row.Toggle(fmt::format("toggle{}", caption)).At(Kit::Right, -122);
     toggle.Add<UISettingsToggle>(type).image = icon;
@@ -21,7 +22,8 @@ void AddToggleRow(Kit::Element panel, SettingsToggleType type) {
 } // namespace
 
 void AddSettingsToggles(Kit::Element panel) {
-    for (SettingsToggleType type : {SettingsToggleType::Music, SettingsToggleType::Sound, SettingsToggleType::Vibration})
+    for (SettingsToggleType type :
+         {SettingsToggleType::Music, SettingsToggleType::Sound, SettingsToggleType::Vibration})
         AddToggleRow(panel, type);
 }
 

@@ -3,6 +3,7 @@
 #include "core/flow/GamePlayData.h"
 #include "scene/kit/Popup.h"
 #include "scene/kit/Widgets.h"
+#include "scene/meta/home/SettingsLayout.h"
 #include "scene/ui/level/LivesBar.h"
 
 #include <fmt/format.h>
@@ -66,7 +67,7 @@ void BuildPausePopup(PopUpInGameSettings& popup) {
     const Kit::Dialog panel = Kit::Popup(popup, "Paused", Kit::Blue);
     popup.btnClose = panel.Close();
     popup.groupLivesToPlay = LivesBar(panel, "groupLivesToPlay").Hidden();
-    //@ toggles
+    AddSettingsToggles(panel);
     popup.btnRestart = panel.Button("btnRestart", "Replay", Kit::Go).Icon("icons/retry").Size(OFFER_WIDTH, 150);
     popup.btnHome = panel.Button("btnHome", "Home", Kit::Coral).Icon("icons/home").Size(OFFER_WIDTH, 150);
 }
