@@ -1,9 +1,11 @@
 #include "scene/kit/Widgets.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/LocalizationWrapper.h"
 #include "ui/widgets/PopUpTweener.h"
+#include "ui/widgets/UISkeletonAnimation.h"
 #include "ui/widgets/Utilities.h"
 
 using namespace Vorn;
@@ -143,6 +145,32 @@ TEST_F(WidgetsTest, ATweenedPanelOvershootsAndIgnoresAShowWhileItHides) {
     RunFor(0.35);
     EXPECT_FALSE(tweener.IsShow());
     EXPECT_EQ(events, "shown hidden ");
+}
+
+TEST_F(WidgetsTest, ASkeletonPlaysItsListWheneverItAppearsAndKeepsItsSkin) {
+    platform.assetOverrides["animations/box.anim"] = "clip Drop 0.5\n lid y 0: 0 | 0.5: 10\n"
+                                                     "clip Idle 1\n lid y 0: 20\n"
+                                                     "skin Small\n lid scale 0: 1\n"
+                                                     "skin Big\n lid scale 0: 2\n";
+    const Kit::Element box = canvas.Group("box").Hidden();
+    const Node& lid = box.Group("lid").GetNode();
+    const Skeleton& skeleton = box.Add<Skeleton>("box");
+    auto& widget = box.Add<UISkeletonAnimation>();
+    widget.FillFromSkeleton();
+    widget.animations.at(1).delay = 0.3f;
+
+    box.GetNode().SetActive(true);
+    RunFor(0.7);
+    EXPECT_EQ(skeleton.Current(), "Drop");
+    RunFor(0.2);
+    EXPECT_EQ(skeleton.Current(), "Idle");
+
+    widget.PlayAnimationWithSkin(1);
+    EXPECT_EQ(skeleton.Current(), "Drop");
+    RunFor(0.3);
+    box.Hidden();
+    EXPECT_EQ(lid.LocalPosition().y, 0);
+    EXPECT_EQ(lid.LocalScale().x, 2);
 }
 
 TEST_F(WidgetsTest, ComposingATextAgainReplacesItsRecord) {

@@ -223,11 +223,15 @@ TEST_F(CanvasPictureTest, MasksClipShapeAndCutOut) {
 }
 
 TEST_F(CanvasPictureTest, WhiteOnWhiteHasNoDarkFringeAtAnySize) {
-    AddImage(canvas, {0, 0}, {540, 960});
+    Image& ground = AddImage(canvas, {0, 0}, {540, 960});
     for (const float size : {9.f, 31.f, 333.f})
         AddImage(canvas, {0.3f, size}, Vec2(size), "kit/ring");
     Draw();
     EXPECT_GE(std::ranges::min(pixels), 253);
+
+    ground.SetColor(Color::BLACK);
+    Draw();
+    EXPECT_EQ(PixelAt(155, 333), ToBytes(Color::WHITE));
 }
 
 TEST_F(CanvasPictureTest, LettersLieOnTheirOutline) {

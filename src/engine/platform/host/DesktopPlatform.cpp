@@ -113,7 +113,10 @@ void DesktopPlatform::MeasureWindow() {
     SDL_GL_GetDrawableSize(m_Window.Handle(), &width, &height);
     m_SurfaceSize = Vec2(width, height);
     display = FitPortrait(width, height);
-    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window.Handle()), &display.dpi, nullptr, nullptr);
+    // A display that does not know its size reports 0.
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window.Handle()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        display.dpi = dpi;
 }
 
 Vec2 DesktopPlatform::ToScreen(float x, float y) const {
