@@ -15,6 +15,7 @@ void ScreenLevelLose::Show() {
 }
 
 void ScreenLevelLose::SetGameOverType(LoseType loseType) {
+    m_GameOverType = loseType;
     m_LevelLoseLayerDict.Call(&ILevelLoseLayer::SetGameOverType, loseType);
 }
 

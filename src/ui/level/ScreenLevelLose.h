@@ -18,6 +18,7 @@ public:
 
     /// Whoever loses a level calls this before raising LEVEL_LOSE.
     void SetGameOverType(LoseType loseType);
+    LoseType GameOverType() const { return m_GameOverType; }
     void ResetLoseCount();
 
     /// Puts the road board back and returns to the game.
@@ -28,6 +29,7 @@ public:
 
 private:
     LayerTable m_LevelLoseLayerDict;
+    LoseType m_GameOverType = LoseType::CarCrash;
 };
 
 } // namespace Vorn

@@ -1,0 +1,227 @@
+#include "core/config/GameConfig.h"
+#include "core/random/RandomPro.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "levels/library/LevelFile.h"
+#include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
+#include "zoomjam/choice/ZoomjamGroupConfig.h"
+#include "zoomjam/play/RoadPlay.h"
+#include "zoomjam/vehicle/CarInfo.h"
+#include "zoomjam/vehicle/CarSkin.h"
+
+#include <fmt/format.h>
+
+// Every shipped level file, in the real game, under each set of mechanics that can load it.
+
+namespace Vorn::Levels {
+namespace {
+
+constexpr int STUCK_POINT = 700;
+constexpr int HARD_RUN_START = 100;
+
+struct Shape {
+    int width;
+    int height;
+};
+
+constexpr Shape SHAPES[] = {{540, 1260}, {540, 960}, {720, 960}};
+
+/// Every `step`th file from the `first`.
+std::vector<LevelFile> Share(int first, int step) {
+    const std::vector<LevelFile> all = ListLevelFiles();
+    std::vector<LevelFile> files;
+    for (size_t i = first; i < all.size(); i += step)
+        files.push_back(all[i]);
+    return files;
+}
+
+/// The last file of each folder, which is one of its hardest.
+std::vector<LevelFile> Sample() {
+    std::map<std::string_view, LevelFile> last;
+    for (const LevelFile& file : ListLevelFiles())
+        last[file.folder] = file;
+    std::vector<LevelFile> files;
+    for (const auto& [folder, file] : last)
+        files.push_back(file);
+    return files;
+}
+
+class Library : public RoadPlay {
+protected:
+    explicit Library(Shape shape = SHAPES[1]) : RoadPlay({.width = shape.width, .height = shape.height}) {
+        Files::Write(platform.dataFolder / "remote-config.json",
+                     fmt::format(R"({{"Hard_Level_Position": "{}"}})", STUCK_POINT));
+    }
+
+    void WinEach(const std::vector<LevelFile>& files) {
+        ForEachLoad(files, [this](const LevelLoad& load) {
+            const double start = Time::Now();
+            Playtest::Solve(driver);
+            EXPECT_EQ(Rules().GetMovedCount(), CarsController::GetCountCarOut());
+            if (load.timeCountdown > 0) {
+                EXPECT_LT(Time::Now() - start, load.timeCountdown);
+            }
+        });
+    }
+
+    void LookAtEach(const std::vector<LevelFile>& files) {
+        ForEachLoad(files, [](const LevelLoad&) {
+            const Rect view = UI().GetScreenInGame()->gameView->ScreenRect();
+            const std::vector<const Graphic*> hud = FindHud();
+            ASSERT_THAT(hud, testing::Not(testing::IsEmpty()));
+            for (Car* car : Level().listCar) {
+                SCOPED_TRACE(car->GetNode().Name());
+                const Rect seen = ScreenRectOf(*car);
+                EXPECT_TRUE(view.Contains(seen.Min()) && view.Contains(seen.Max()));
+                for (const Graphic* graphic : hud)
+                    EXPECT_FALSE(seen.Overlaps(graphic->GetRectTransform().ScreenRect())) << graphic->GetNode().Path();
+                EXPECT_TRUE(Car::IsBeyondView(car->carInfo->movePath.back())) << "its road ends in sight";
+            }
+        });
+    }
+
+private:
+    void ForEachLoad(const std::vector<LevelFile>& files, const std::function<void(const LevelLoad&)>& check) {
+        for (const LevelFile& file : files) {
+            int number = 0;
+            for (const LevelLoad& load : ListLevelLoads(file, Resources::FindText(file.ResourcePath()).value())) {
+                SCOPED_TRACE(fmt::format("{}, load {}", file.ResourcePath(), ++number));
+                try {
+                    Open(file, load);
+                    check(load);
+                } catch (const Playtest::Failure& failure) {
+                    ADD_FAILURE() << failure.what();
+                }
+            }
+        }
+    }
+
+    /// Sets the flags and the profile of a player who gets this file, and lets the game choose.
+    void Open(const LevelFile& file, const LevelLoad& load) {
+        StartPlain();
+        Game& game = GetGame();
+        game.isHaveOutOfMove = true;
+        game.barrierVersion = load.rules.barrierVersion;
+        int level = file.number;
+        if (load.mode == GameMode::Normal)
+            level = PrepareSaga(file, load.rules.elements);
+        else if (load.mode == GameMode::DailyChallenge)
+            level = PrepareDaily(file);
+        else if (file.folder == Folder::HARD_V2 ||
+                 load.rules.elements != ZoomjamElementSet{ZoomjamElement::Pedestrian, ZoomjamElement::Obstacle})
+            game.challengeModeVersion = 2;
+        Run(fmt::format("start {} {}", EnumName(load.mode), level));
+        if (GetZoomjam().CurrentResource() != file.ResourcePath() || Level().Plan().rules != load.rules)
+            throw Playtest::Failure("the game chose {} or other mechanics", GetZoomjam().CurrentResource());
+    }
+
+    static int PrepareSaga(const LevelFile& file, const ZoomjamElementSet& elements) {
+        Game& game = GetGame();
+        game.isHaveObstacle = elements.Contains(ZoomjamElement::Obstacle);
+        game.isHaveBarrierMode = elements.Contains(ZoomjamElement::Barrier);
+        game.isHaveBarrierV2Mode = elements.Contains(ZoomjamElement::BarrierV2);
+        game.isHaveTimerV2 = file.folder == Folder::TRAIN;
+        game.hasZigZagAndBlind = file.folder == Folder::NEW_MECHANIC;
+        game.isHaveRemoteStuckPoint = file.folder == Folder::REMOTE;
+        game.levelDifficultyVersion = file.folder == Folder::REPLACEMENT   ? 3
+                                      : file.folder == Folder::HARDER_TWIN ? 2
+                                                                           : 1;
+
+        if (file.folder == Folder::REMOTE) {
+            PlayerData().isPassedStuckPoint = false;
+            return STUCK_POINT;
+        }
+        if (file.folder == Folder::REPLACEMENT) {
+            LevelDifficultyV3Data& run = PlayerData().levelDifficultyV3Data;
+            run = {.isEnabled = true, .remoteConfigLevel = HARD_RUN_START, .currentLevelIndex = file.number};
+            return HARD_RUN_START + run.listLevelOffset.at(file.number);
+        }
+        if (game.isHaveObstacle && file.folder == Folder::SAGA) {
+            const std::vector<int>& bosses = GetZoomjamGroupConfig().ListLevelsObstacle();
+            return 5 * static_cast<int>(5 + (std::ranges::find(bosses, file.number) - bosses.begin()));
+        }
+        return game.isHaveObstacle || game.isHaveBarrierMode ? 5 * file.number : file.number + 1;
+    }
+
+    static int PrepareDaily(const LevelFile& file) {
+        int& day = PlayerData().dailyChallengeCount;
+        if (file.folder == Folder::DAILY) {
+            day = (file.number - 1) / 3 + 1;
+            return (file.number - 1) % 3 + 1;
+        }
+        for (day = 5; day < 100000; ++day) {
+            RandomPro random(1 + day);
+            if (random.RangeFromTo(1, 74) == file.number && random.BinaryChoice() == (file.folder == Folder::HARD))
+                break;
+        }
+        return 1;
+    }
+
+    /// What the in-game screen draws, but for the veils that cover all of it and the bubble that soon goes.
+    static std::vector<const Graphic*> FindHud() {
+        const ScreenInGame& screen = *UI().GetScreenInGame();
+        std::vector<const Graphic*> hud;
+        for (const Graphic* graphic : Global<CanvasSystem>().VisibleGraphics())
+            if (graphic->GetNode().IsUnder(screen.GetNode()) &&
+                graphic->GetNode().Path().find("popupTalkbox") == std::string::npos &&
+                graphic->GetRectTransform().ScreenRect().height < screen.gameView->ScreenRect().height)
+                hud.push_back(graphic);
+        return hud;
+    }
+
+    static Rect ScreenRectOf(Car& car) {
+        const Bounds body = car.carSkin->GetBoxCollider().WorldBounds();
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point = glm::mix(body.min, body.max, glm::bvec3(corner & 1, corner & 2, corner & 4));
+            const Vec2 seen = Level().MainCamera().WorldToScreenPoint(point);
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        return Rect::FromCorners(low, high);
+    }
+};
+
+TEST_F(Library, ASampleIsWonByTaps) {
+    WinEach(Sample());
+}
+
+class LibraryView : public Library, public testing::WithParamInterface<int> {
+protected:
+    LibraryView() : Library(SHAPES[GetParam() % std::size(SHAPES)]) {}
+};
+
+TEST_P(LibraryView, ASampleIsInViewAndClearOfTheHud) {
+    LookAtEach(Sample());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LibraryView, testing::Range(0, 3));
+
+// The rest is cut into shares, which ctest runs side by side.
+
+constexpr int PLAY_SHARES = 32;
+constexpr int VIEW_SHARES = 4;
+
+class ExhaustivePlay : public Library, public testing::WithParamInterface<int> {};
+
+TEST_P(ExhaustivePlay, EveryFileIsWonByTaps) {
+    WinEach(Share(GetParam(), PLAY_SHARES));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ExhaustivePlay, testing::Range(0, PLAY_SHARES));
+
+class ExhaustiveView : public LibraryView {};
+
+TEST_P(ExhaustiveView, EveryVehicleIsInViewAndClearOfTheHud) {
+    LookAtEach(Share(GetParam() / 3, VIEW_SHARES));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ExhaustiveView, testing::Range(0, 3 * VIEW_SHARES));
+
+} // namespace
+} // namespace Vorn::Levels
