@@ -285,12 +285,32 @@ TEST_F(Console, TheDesktopKeysStepThroughLevelsButNotWhileTypingOrOnAPhone) {
 
 TEST_F(Console, AJumpToALevelWithoutAFileIsLoggedAndPlayGoesOn) {
     StartUnlocked();
+    Use("Set Level", "3");
     driver.allowsExceptions = true;
     Use("Set Level Hard", "9999");
     EXPECT_TRUE(Logged("challengehard/L9999"));
     driver.allowsExceptions = false;
     Tap("Close");
-    Wait(1);
+    Tap("btnSettings");
+    Tap("btnHome");
+    WaitUntil([] { return Playtest::ReadState()["focus"] == "ScreenHomeSaga"; });
+    Tap("btnPlay");
+    WaitUntil([] { return IsShown("Level_L2"); });
+}
+
+TEST_F(Console, ACountdownCanBeCutShortAndALevelWonOrLostOnDemand) {
+    StartUnlocked();
+    Use("Set Level Rescue", "3");
+    Use("Set Time Countdown", "2");
+    WaitUntil([] { return GamePlay().IsGameOver(); }, 5);
+
+    Use("Set Level", "5");
+    Use("Set LEVEL_WIN");
+    EXPECT_TRUE(GamePlay().IsWin());
+    Tap("Close");
+    Run("key RightArrow");
+    EXPECT_EQ(PlayerData().level, 6);
+    EXPECT_TRUE(GamePlay().IsPlaying());
 }
 
 TEST_F(Console, TheProgressEntriesRewriteTheProfile) {
