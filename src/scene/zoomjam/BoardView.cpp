@@ -12,7 +12,7 @@ using namespace Board;
 
 /// Enough to show the sides of things, and too little for one vehicle to hide the arrow of the next.
 constexpr float TILT = 24;
-constexpr float CAMERA_HEIGHT = 42;
+constexpr float CAMERA_HEIGHT = 52;
 
 } // namespace
 

@@ -43,7 +43,6 @@ Obstacle& BuildObstacle(Node& root) {
     return obstacle;
 }
 
-/// The booms of a pair lie side by side, since on a narrow road they reach past each other.
 Node& AddPillar(Barrier& barrier, Node& body, float yaw, Ref<Node>& bar, Ref<MeshRenderer>& light) {
     Node& pillar = Models::AddChild(body, "pillar", "objects/barrier_pillar");
     pillar.SetLocalEulerAngles({0, yaw, 0});
@@ -60,6 +59,8 @@ Barrier& BuildBarrier(Node& root) {
     body.SetLocalRotation(Standing(90));
     barrier.firstPillar = AddPillar(barrier, body, 180, barrier.firstBar, barrier.firstLight);
     barrier.secondPillar = AddPillar(barrier, body, 0, barrier.secondBar, barrier.secondLight);
+    // On a narrow road the booms overlap, and the thinner slides into the other.
+    barrier.secondBar->SetLocalScale({1, 0.95f, 0.85f});
     barrier.matLightGreen = GREEN_LAMP;
     barrier.matLightRed = RED_LAMP;
 

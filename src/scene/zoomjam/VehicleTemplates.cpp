@@ -53,7 +53,8 @@ void AddArrows(CarInfo& info, Node& body, Vec3 position) {
 
 Node& AddTimerBox(Node& body, int cells) {
     Node& timer = Models::AddChild(body, "timer", "objects/timer_box", false);
-    timer.SetLocalPosition({0, 0.66f, 0.3f - cells / 2.f});
+    timer.SetLocalPosition({0, 0.66f, 0.26f - cells / 2.f});
+    timer.SetLocalScale(1.25f);
     timer.Add<Animator>("timer_box");
     return timer;
 }
@@ -87,7 +88,7 @@ Node& AddHint(Node& root, int cells) {
     SpriteRenderer& halo = AddSprite(hint, "halo", "board/hint_halo", 1.4f, Above(0.08f));
     halo.size.y = cells * 1.16f + 0.15f;
     halo.order = ON_GROUND;
-    AddSign(hint, "pointer", "board/hint_pointer", 0.7f, Above(2.3f));
+    AddSign(hint, "pointer", "board/hint_pointer", 0.72f, Above(2.4f));
     hint.Add<Animator>("hint");
     return hint;
 }

@@ -7,16 +7,24 @@
 namespace Vorn::Zoomjam {
 namespace {
 
-constexpr int MAP_SIDE = MAX_BOARD_SIDE + 2 * RoadMap::EXTEND_LENGTH;
+constexpr int LONGEST_EXTENSION = 2 * RoadMap::EXTEND_LENGTH;
+constexpr int MAP_SIDE = MAX_BOARD_SIDE + 2 * LONGEST_EXTENSION;
 constexpr int JUNCTION_ARM_LENGTH = 3;
 
 /// -1 for a cell that no road can reach.
 int SlotOf(Cell gridPos) {
-    constexpr int low = -RoadMap::EXTEND_LENGTH;
+    constexpr int low = -LONGEST_EXTENSION;
     constexpr int high = low + MAP_SIDE;
     if (gridPos.x < low || gridPos.y < low || gridPos.x >= high || gridPos.y >= high)
         return -1;
     return (gridPos.y - low) * MAP_SIDE + gridPos.x - low;
+}
+
+/// The tallest screen shows about three times a board's width from top to bottom, which on a wide, flat board is more
+/// than the usual extensions cover.
+int ExtensionLength(Cell step, Cell boardSize) {
+    const int toEdgeOfView = step.x == 0 ? (3 * boardSize.x - boardSize.y + 4) / 2 : 0;
+    return std::clamp(toEdgeOfView, RoadMap::EXTEND_LENGTH, LONGEST_EXTENSION);
 }
 
 /// Wider than the three valid types on purpose: an empty cell is a mistake in the file, not a patch of grass.
@@ -89,7 +97,7 @@ void RoadMap::Add(RoadCell tile) {
 void RoadMap::ExtendRoadTile(const RoadCell& tile) {
     for (Cell step : GetListDirection(tile.roadType))
         if (!IsInsideBoard(tile.gridPos + step, m_BoardSize))
-            for (Cell cell : GetRun(tile.gridPos + step, step, EXTEND_LENGTH))
+            for (Cell cell : GetRun(tile.gridPos + step, step, ExtensionLength(step, m_BoardSize)))
                 Add({cell, "EXTEND", tile.roadType, true});
 }
 

@@ -20,8 +20,8 @@ struct RoadCell {
     bool isExtension = false;
 };
 
-/// The road network of a level: the roads of its grid, carried on for EXTEND_LENGTH cells wherever they leave the
-/// board, with every junction made a crossing.
+/// The road network of a level: the roads of its grid, carried on for EXTEND_LENGTH cells or more wherever they leave
+/// the board, with every junction made a crossing.
 class RoadMap {
 public:
     static constexpr int EXTEND_LENGTH = 10;

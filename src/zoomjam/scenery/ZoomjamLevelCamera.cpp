@@ -20,6 +20,8 @@ constexpr float NARROWEST_VIEW = 6.5f;
 /// From the centre of a cell in play to the edge of the view, and how high the things on it stand.
 constexpr float CELL_MARGIN = 0.62f;
 constexpr float OBJECT_HEIGHT = 0.8f;
+/// More at the sides, so that one sees which streets go on.
+constexpr float SIDE_MARGIN = 0.85f;
 
 Bounds Enclose(std::span<const Vec3> points) {
     Bounds bounds{Vec3(INFINITY, INFINITY, 0), Vec3(-INFINITY, -INFINITY, 0)};
@@ -93,7 +95,7 @@ void ZoomjamLevel::AdjustCameraToLevel() {
 
 void ZoomjamLevel::FitLensToLevel() {
     const Bounds inPlay = Enclose(GetWorldPositions(GetCellsInPlay(m_Plan)));
-    const float reach = std::max({-inPlay.min.x + CELL_MARGIN, inPlay.max.x + CELL_MARGIN, NARROWEST_VIEW / 2});
+    const float reach = std::max({-inPlay.min.x + SIDE_MARGIN, inPlay.max.x + SIDE_MARGIN, NARROWEST_VIEW / 2});
     const float bottom = inPlay.min.y - CELL_MARGIN, top = inPlay.max.y + CELL_MARGIN;
     const Vec3 corners[] = {{-reach, bottom, 0}, {reach, bottom, 0}, {0, top, -OBJECT_HEIGHT}};
 

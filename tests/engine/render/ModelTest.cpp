@@ -63,6 +63,7 @@ TEST(ModelTest, AFaultNamesTheFileAndTheLine) {
         {"box paint 1 1 1e30", "bad number"},
         {"box paint 1 1 1 wobble", "unknown option"},
         {"box paint 1 1 1 at 1 2", "takes 3"},
+        {"box paint 1 1 1 flat flat", "twice"},
         {"box paint 1 1 1 scale 0", "cannot be 0"},
         {"box paint 1 1 1 mirror", "needs a word"},
         {"sphere paint 1 sides 9999", "runs from"},

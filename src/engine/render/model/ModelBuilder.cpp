@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 
 #include "engine/render/model/MeshTrimming.h"
 
@@ -18,8 +19,11 @@ constexpr std::string_view PLAIN_OPTIONS[] = {"at",    "turn",  "scale", "repeat
 constexpr std::string_view WORD_OPTIONS[] = {"mirror", "fade", "in", "and"};
 
 void CheckOptions(const ModelStatement& statement) {
+    std::set<std::string_view> seen;
     for (size_t i = statement.Verb() == "group" ? 1 : 2; i < statement.clauses.size(); ++i) {
         const std::string& word = statement.clauses[i].word;
+        if (!seen.insert(word).second)
+            statement.Fail(fmt::format("'{}' is given twice", word));
         if (std::ranges::count(WORD_OPTIONS, word))
             ++i;
         else if (!std::ranges::count(PLAIN_OPTIONS, word))
