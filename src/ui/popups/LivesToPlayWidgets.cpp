@@ -22,8 +22,8 @@ void LivesToPlayTextCountdown::OnDisable() {
     Tweens::Kill(TweenID());
 }
 
-void LivesToPlayTextCountdown::OnApplicationPause(bool isPaused) {
-    if (!isPaused)
+void LivesToPlayTextCountdown::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus)
         Refresh();
 }
 

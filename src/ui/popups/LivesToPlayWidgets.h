@@ -28,7 +28,7 @@ private:
     void Awake() override;
     void OnEnable() override { Refresh(); }
     void OnDisable() override;
-    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationFocus(bool hasFocus) override;
     void Refresh();
     std::string TweenID() const;
 };
