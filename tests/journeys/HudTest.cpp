@@ -8,7 +8,6 @@
 
 using namespace Vorn;
 using testing::Contains;
-using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -108,6 +107,25 @@ TEST_F(Hud, TheRoundaboutHasNoButtonsAndUnlimitedMovesAreNotShown) {
     GetGame().isHaveOutOfMove = true;
     Play("Normal 6");
     EXPECT_TRUE(Sees(fmt::format("{} moves left", CarsIn() + 5)));
+}
+
+TEST_F(Hud, TheGameViewIsKnownBeforeTheScreenShowsAndNoControlReachesIntoIt) {
+    StartWith({"hasLifeCollision true"});
+    ScreenInGame& screen = *UI().GetScreenInGame();
+    const Vec2 size = screen.GetGameViewSize();
+    const Vec3 center = screen.GetGameViewCenter();
+    EXPECT_GT(size.y, 1000);
+
+    for (const char* level : {"Normal 4", "Rescue 2"}) {
+        Play(level);
+        EXPECT_EQ(screen.gameView->Size(), size);
+        EXPECT_EQ(screen.GetGameViewCenter(), center);
+        const Rect view = screen.gameView->ScreenRect();
+        for (const Button* button : screen.GetNode().GetAllInChildren<Button>()) {
+            const Rect area = RectTransform::Of(button->GetNode()).ScreenRect();
+            EXPECT_TRUE(area.Max().y <= view.Min().y + 0.5f || area.Min().y >= view.Max().y - 0.5f) << button->GetNode().Name();
+        }
+    }
 }
 
 TEST_F(Hud, WithoutGemsAHelperAndASkipAreEarnedByAWholeAd) {
@@ -233,7 +251,7 @@ TEST_F(Hud, ARescueRunsOutAfterAMinuteAndClosesInOnTheGoal) {
     EXPECT_NE(GetZoomjam().mainCamera->GetNode().Position(), before);
 }
 
-TEST_F(Hud, DISABLED_TheRatingIsAskedForOnItsOwnScheduleByEachSagaHud) {
+TEST_F(Hud, TheRatingIsAskedForOnItsOwnScheduleByEachSagaHud) {
     const auto askedAt = [this](const char* flag) {
         StartWith({flag});
         PlayerData().alreadyRated = false;

@@ -14,7 +14,8 @@ class LevelJourney : public Journey, public Vorn::GameAccess {
 protected:
     /// Starts the game with those of its flags changed: "hasGemShop false".
     void StartWith(std::initializer_list<std::string_view> flags = {}) {
-        Start();
+        if (!driver.IsRunning())
+            Start();
         for (const std::string_view flag : flags)
             Run(fmt::format("flag {}", flag));
         Restart();

@@ -1,10 +1,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "journeys/LevelJourney.h"
 #include "ui/level/ScreenLevelLose.h"
-#include "zoomjam/board/ZoomjamLevel.h"
-
-#include <fstream>
 
 using namespace Vorn;
 
@@ -21,6 +19,8 @@ protected:
                 hearts += mark;
         return hearts;
     }
+
+    static void SetRemoteValues(std::string_view json) { Files::Write(Device::DataFolder() / "remote-config.json", json); }
 
     /// As an impatient player would.
     void DoubleTap(std::string_view name) {
@@ -66,7 +66,7 @@ TEST_F(LevelPopups, AnAdCountsAsAUseAndTowardsTheDailyLimit) {
     EXPECT_EQ(LastEvent("sra_position")["position"], "remove");
 
     Tap("btnHelper");
-    EXPECT_TRUE(IsShown("btnUseHelper2") && IsShown("imgTimesLeft"));
+    EXPECT_TRUE(IsShown("btnUseHelper2") && Sees("0 times left"));
     EXPECT_FALSE(IsShown("btnUseHelperAds"));
 }
 
@@ -135,7 +135,24 @@ TEST_F(LevelPopups, AReplayComesAfterItsInterstitialAndTakesALife) {
     EXPECT_TRUE(GamePlay().IsPlaying());
 }
 
-TEST_F(LevelPopups, DISABLED_AReplayWithNoLifeLeftGoesHomeAndOffersMore) {
+TEST_F(LevelPopups, AReplayIsReportedOnlyAtTheRemotelyChosenLevel) {
+    SetRemoteValues(R"({"Hard_Level_Position": "7", "Hard_Level_Seed": "30"})");
+    for (const auto& [flag, feature] :
+         {std::pair{"isHaveRemoteStuckPoint true", "stuck_point"}, {"levelDifficultyVersion 3", "level_v3"}}) {
+        StartWith({"isHaveRemoteStuckPoint false", flag});
+        const size_t before = SentEvents("rm_cf_click_btn_replay").size();
+        for (const char* level : {"Normal 6", "Normal 7"}) {
+            Play(level);
+            Tap("btnSettings");
+            Tap("btnRestart");
+        }
+        EXPECT_EQ(SentEvents("rm_cf_click_btn_replay").size(), before + 1);
+        EXPECT_EQ(LastEvent("rm_cf_click_btn_replay")["feature_rm_cf"], feature);
+        EXPECT_EQ(LastEvent("rm_cf_click_btn_replay")["data_level_seed"], "30");
+    }
+}
+
+TEST_F(LevelPopups, AReplayWithNoLifeLeftGoesHomeAndOffersMore) {
     StartWith({"hasLifeToPlay true"});
     Play("Normal 6");
     PlayerData().nextClaimedFreeLifeTime = Clock::Now().AddMinutes(10).Ticks();
@@ -164,7 +181,7 @@ TEST_F(LevelPopups, ALivesCountdownThatIsAlreadyPastShowsZero) {
     EXPECT_TRUE(Sees("00:00"));
 }
 
-TEST_F(LevelPopups, DISABLED_HomeLeavesEveryModeWithItsOwnEvent) {
+TEST_F(LevelPopups, HomeLeavesEveryModeWithItsOwnEvent) {
     StartWith({"hasLifeToPlay true"});
     const std::array<const char*, 4> cases[] = {
         {"Normal 6", "click_btn_home", "position", "maingame_normal"},
@@ -200,8 +217,7 @@ TEST_F(LevelPopups, DISABLED_LeavingDuringARaceAsksFirst) {
 }
 
 TEST_F(LevelPopups, OnlyThePressThatReachesTheRemoteLimitIsReported) {
-    std::ofstream(Device::DataFolder() / "remote-config.json")
-        << R"({"Custom_Unique_Event": "{\"continue\": \"2\", \"retry\": \"3\"}"})";
+    SetRemoteValues(R"({"Custom_Unique_Event": "{\"continue\": \"2\", \"retry\": \"3\"}"})");
     StartWith();
     for (const auto& [continues, retries] : {std::pair{0u, 0u}, {1u, 0u}, {1u, 1u}, {1u, 1u}}) {
         ScreenLevelLose::ClickBtnContinue();

@@ -84,9 +84,9 @@ void BuildHearts(UIHeartDisplay& display) {
 
     const Kit::Element extra = slot();
     display.imgExtraHeart = extra.Picture("imgExtraHeart", "icons/heart_gold").Fill();
-    const Kit::Element add = extra.PictureButton("btnAddHeart");
+    const Kit::Element add = extra.PictureButton("btnAddHeart").At(12, 16);
     display.btnAddHeart = add;
-    display.imgIconAdd = add.Picture("imgIconAdd", "icons/add").Size(60).At(26, -12).Pulse();
+    display.imgIconAdd = add.Picture("imgIconAdd", "icons/add").Size(60).At(14, -28).Pulse();
 }
 
 void BuildLivesCollision(LivesCollisionInGame& hud) {

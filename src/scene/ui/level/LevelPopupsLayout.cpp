@@ -1,6 +1,6 @@
 #include "scene/ui/level/LevelPopupsLayout.h"
 
-#include "core/flow/GamePlayData.h"
+#include "meta/ladder/UITextDailyAdsLeft.h"
 #include "scene/kit/Popup.h"
 #include "scene/kit/Widgets.h"
 #include "scene/meta/home/SettingsLayout.h"
@@ -37,7 +37,7 @@ Kit::Element FreeButton(Kit::Element parent, Kit::Element::Name name) {
 
 Kit::Element GemCounter(BasePopup& popup, bool isButton) {
     const auto make = isButton ? Kit::CurrencyButton : Kit::CurrencyCounter;
-    return make(Kit::Element(popup).Safe(), "btnEnergyBar", Kit::Currency::Gem).At(Kit::TopLeft, 190, -90);
+    return make(Kit::Element(popup).Safe(), "btnEnergyBar", Kit::Currency::Gem).At(Kit::TopLeft, 180, -80);
 }
 
 void BuildHelperPopup(PopUpHelperGem& popup, const Kit::Dialog& panel) {
@@ -48,9 +48,10 @@ void BuildHelperPopup(PopUpHelperGem& popup, const Kit::Dialog& panel) {
     popup.btnUseHelper2 = later;
     popup.secondUseObj = later;
     popup.btnUseHelperAds = FreeButton(panel, "btnUseHelperAds");
-    popup.imgTimesLeft =
-        panel.Label("imgTimesLeft", fmt::format("Up to {} free videos a day", GamePlayData::MAX_ADS_A_DAY), Kit::Note)
-            .Hidden();
+    const Kit::Element timesLeft = panel.footer.Pill("imgTimesLeft", "", 44).Hidden();
+    timesLeft.Part("caption").Add<UITextDailyAdsLeft>();
+    timesLeft.Picture("icons/ad").Size(64).ToBack();
+    popup.imgTimesLeft = timesLeft;
     popup.btnEnergyBar = GemCounter(popup, true);
     popup.buyGemPopUp = Kit::BuyGemPanel(popup);
 }
