@@ -123,7 +123,8 @@ TEST_F(Hud, TheGameViewIsKnownBeforeTheScreenShowsAndNoControlReachesIntoIt) {
         const Rect view = screen.gameView->ScreenRect();
         for (const Button* button : screen.GetNode().GetAllInChildren<Button>()) {
             const Rect area = RectTransform::Of(button->GetNode()).ScreenRect();
-            EXPECT_TRUE(area.Max().y <= view.Min().y + 0.5f || area.Min().y >= view.Max().y - 0.5f) << button->GetNode().Name();
+            EXPECT_TRUE(area.Max().y <= view.Min().y + 0.5f || area.Min().y >= view.Max().y - 0.5f)
+                << button->GetNode().Name();
         }
     }
 }

@@ -20,7 +20,9 @@ protected:
         return hearts;
     }
 
-    static void SetRemoteValues(std::string_view json) { Files::Write(Device::DataFolder() / "remote-config.json", json); }
+    static void SetRemoteValues(std::string_view json) {
+        Files::Write(Device::DataFolder() / "remote-config.json", json);
+    }
 
     /// As an impatient player would.
     void DoubleTap(std::string_view name) {
