@@ -29,6 +29,7 @@ Waypoint& CarsController::GetNextWaypoint(const Car& car, int waypointTravel) {
 
 void CarsController::StartLap(Car& car) {
     car.GetNode().SetPosition(car.curWaypoint->GetNode().Position());
+    car.curWaypoint->isEmpty = false;
     car.AssignCircleMoveTween(WaypointPosList().at(car.curPosId).pos, true, Tween::FOREVER);
     car.OnWaypointChange(0, WaypointCount());
 }
@@ -103,7 +104,8 @@ Car* CarsController::GetCarAtSuitableWaypoint() const {
 }
 
 void CarsController::MoveCarWhenBlocked() {
-    if (!CheckIfPossibleMove())
+    // A car that is still entering has no lap to turn on; it asks again when it has arrived.
+    if (!CheckIfPossibleMove() && std::ranges::none_of(ActiveCars(), &Car::IsMoving))
         MoveAllCarAlongCircle(GetOptimalSplitPointDistance());
 }
 

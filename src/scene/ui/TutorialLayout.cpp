@@ -58,7 +58,9 @@ void BuildBarrierPopup(PopUpTutorialBarrier& popup) {
 void BuildTrainSpotlight(PopUpTutorialTrainTimer& popup) {
     const Kit::Element root(popup);
     popup.mask = root.Spotlight("mask");
-    popup.talkbox = root.Bubble("talkbox", "Train coming!");
+    // The bubble is two pictures; a clear one around both is what the popup moves and scales.
+    popup.talkbox = root.Bubble("talkbox", "Train coming!").Add<Image>();
+    popup.talkbox->SetAlpha(0);
 }
 
 void BuildNotice(PopUpTutorialImproveNotice& popup) {

@@ -24,7 +24,7 @@ std::map<GamePlayType, void (*)(Driver&)>& Solvers() {
 
 /// The way out that costs nothing; a popup without buttons is tapped anywhere.
 Vec2 FindWayOut() {
-    for (const char* name : {"btnClose", "btnNoThanks", "btnContinue", "btnOk"})
+    for (const char* name : {"btnGotIt", "btnClose", "btnNoThanks", "btnContinue", "btnOk"})
         if (const TapSpot spot = FindTap(name))
             return *spot.point;
     const std::vector<VisibleButton> buttons = VisibleButtons();
