@@ -77,6 +77,9 @@ private:
     void CreateRoadTiles(Node& roads, Node& emptyTiles);
     RoadTile& CreateTile(const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
                          const RoadCell& cell) const;
+    void SetEmptyTileBorder(RoadTile& tile, Cell direction) const;
+    /// For a road tile that brings its own kerbs.
+    void SetTileBorder(RoadTile& tile, Cell direction) const;
     void SetTileLine(RoadTile& tile, Cell direction) const;
     void AdjustCameraToLevel();
     /// Makes all that is in play fill the game view.

@@ -17,7 +17,7 @@ void ZoomjamLevel::CreateRoadTiles(Node& roads, Node& emptyTiles) {
     for (Cell cell : m_Plan.roads.GetEmptyTiles()) {
         RoadTile& tile = CreateTile(config.templateEmptyTile, emptyTiles, "EmptyTile", {cell, "E", "E"});
         for (Cell direction : LIST_DIRECTION)
-            SetActive(tile.GetBorder(direction), IsRoad(cell + direction));
+            SetEmptyTileBorder(tile, direction);
         tile.UpdateBorderCorners();
         tile.SetActive(true);
     }
@@ -33,6 +33,14 @@ RoadTile& ZoomjamLevel::CreateTile(const Template<RoadTile>& tileTemplate, Node&
     tile.GetNode().SetName(fmt::format("{}_{}_{}", kind, cell.gridPos.x, cell.gridPos.y));
     tile.GetNode().SetLocalPosition(CalculatePosition(cell.gridPos));
     return tile;
+}
+
+void ZoomjamLevel::SetEmptyTileBorder(RoadTile& tile, Cell direction) const {
+    SetActive(tile.GetBorder(direction), IsRoad(tile.gridPos + direction));
+}
+
+void ZoomjamLevel::SetTileBorder(RoadTile& tile, Cell direction) const {
+    SetActive(tile.GetBorder(direction), !IsRoad(tile.gridPos + direction));
 }
 
 void ZoomjamLevel::SetTileLine(RoadTile& tile, Cell direction) const {

@@ -101,7 +101,10 @@ TEST_F(BoardScenery, EveryBoardFillsTheGameViewAndItsRoadsEndOutOfSight) {
 
 TEST_F(BoardScenery, TheViewFollowsAResizeAndComesBackFromAZoom) {
     StartWith();
+    PlayBoard(RingRoad(3, 11));
+    EXPECT_FLOAT_EQ(Eye().sensorSize.y, 92.25f) << "by the height of a tall board";
     PlayBoard(RingRoad(11, 9));
+    EXPECT_NEAR(Eye().sensorSize.y, 116.67f, 0.01f) << "by the width of a wide one";
     Resize({450, 1050});
     ExpectVehiclesInGameView();
 
