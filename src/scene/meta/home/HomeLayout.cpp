@@ -18,11 +18,11 @@ namespace Vorn {
 
 namespace {
 
-constexpr float TAB_WIDTH = 250;
+constexpr float TAB_WIDTH = 228;
 constexpr float TAB_Y = -92;
 
 Kit::Element PlaceTab(Kit::Element tab, int slot) {
-    return tab.Size(TAB_WIDTH, 76).At(Kit::TopLeft, 175 + 285.0f * slot, TAB_Y);
+    return tab.Size(TAB_WIDTH, 76).At(Kit::TopLeft, 166 + 285.0f * slot, TAB_Y);
 }
 
 void AddTopBar(ScreenHomeSaga& screen, Kit::Element safe) {

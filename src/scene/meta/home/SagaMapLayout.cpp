@@ -142,8 +142,8 @@ void AddClouds(Kit::Element screen) {
     const std::pair<const char*, float> clouds[] = {{"cloud1", 690}, {"cloud2", -470}};
     for (const auto& [name, y] : clouds) {
         const auto cloud = sky.Group(name).Size(100).At(0, y);
-        cloud.Picture("shadow", "map/cloud").Scale(1.5f).At(70, -190).Paint(Kit::INK.WithAlpha(0.09f));
-        cloud.Picture("map/cloud").Scale(1.3f).Paint(Color::WHITE.WithAlpha(0.8f));
+        cloud.Picture("shadow", "map/cloud").Scale(1.1f).At(60, -150).Paint(Kit::INK.WithAlpha(0.09f));
+        cloud.Picture("map/cloud");
     }
     sky.Add<Skeleton>("saga_map").SetAnimation(0, "drift", true);
 }
