@@ -18,11 +18,14 @@ namespace Vorn {
 
 namespace {
 
-constexpr float TAB_WIDTH = 228;
+constexpr float TAB_WIDTH = 240;
 constexpr float TAB_Y = -92;
 
 Kit::Element PlaceTab(Kit::Element tab, int slot) {
-    return tab.Size(TAB_WIDTH, 76).At(Kit::TopLeft, 166 + 285.0f * slot, TAB_Y);
+    // Three tabs and the gear share the width, so the plus sits on the icon and leaves the pill to the amount.
+    tab.Part("plus").Scale(0.7f).At(Kit::Left, 58, -30);
+    tab.Part("amount").Fill(86, 0, 20, 0);
+    return tab.Size(TAB_WIDTH, 76).At(Kit::TopLeft, 172 + 285.0f * slot, TAB_Y);
 }
 
 void AddTopBar(ScreenHomeSaga& screen, Kit::Element safe) {
@@ -40,7 +43,9 @@ void AddTopBar(ScreenHomeSaga& screen, Kit::Element safe) {
     screen.tabGem = gem;
     screen.txtCurrentGem = gem;
 
-    screen.tabLivesToPlay = PlaceTab(LivesBar(safe, "tabLivesToPlay"), 2).Hidden();
+    const auto lives = safe.Plain("tabLivesToPlay", Color::WHITE.WithAlpha(0)).Hidden();
+    PlaceTab(LivesBar(lives, "btnBar"), 2).Part("plus").Hidden();
+    screen.tabLivesToPlay = lives;
     screen.btnSetting = safe.IconButton("btnSetting", "icons/gear").Size(124).At(Kit::TopRight, -96, TAB_Y);
 }
 

@@ -25,7 +25,8 @@ namespace {
 void BuildPlainHome(ScreenHome& screen) {
     const Kit::Element root(screen);
     root.Picture("home/backdrop").Blocking();
-    root.Picture("brand/emblem").At(0, 520).Sway(2, 4);
+    root.Picture("brand/emblem").At(0, 600).Sway(2, 4);
+    root.Label("title", "Zoomjam", Kit::Grand).FontSize(170).At(0, 270);
     root.Picture("cars/side_coral").Scale(1.3f).At(-220, -330);
     root.Picture("cars/side_sun").Scale(1.3f).At(250, -330);
 
@@ -40,8 +41,13 @@ void BuildPlainHome(ScreenHome& screen) {
 
 void BuildGemScreen(ScreenShopGem& screen) {
     const Kit::Element root(screen);
-    root.Picture("home/backdrop").Blocking();
-    root.Plain("dusk", Kit::VIOLET.WithAlpha(0.55f));
+    root.Plain("backdrop", Color::Hex(0x4b3a9e)).Blocking();
+    root.Stretched("light", "kit/fade").Paint(Kit::VIOLET);
+    root.Rays(3000, Color::WHITE.WithAlpha(0.25f)).At(0, 350);
+    const std::pair<Vec2, float> gems[] = {{{-410, 560}, 120}, {{400, 470}, 150},   {{-380, 260}, 90},
+                                           {{300, 720}, 80},   {{-250, -690}, 110}, {{330, -660}, 90}};
+    for (const auto& [place, size] : gems)
+        root.Picture("icons/gem").Size(size).At(place.x, place.y).Sway(12, size / 40);
     const auto safe = root.Safe();
     screen.btnBack = safe.IconButton("btnBack", "icons/back").Size(124).At(Kit::TopLeft, 96, -92);
     Kit::CurrencyCounter(safe, "txtCurrentGem", Kit::Currency::Gem).At(Kit::TopRight, -180, -92);

@@ -1,4 +1,5 @@
 #include "scene/ui/level/LevelPopupsLayout.h"
+#include "meta/ladder/UITextDailyAdsLeft.h"
 
 #include "meta/ladder/UITextDailyAdsLeft.h"
 #include "scene/kit/Popup.h"
