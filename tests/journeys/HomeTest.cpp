@@ -1,5 +1,7 @@
+#include "engine/animation/Skeleton.h"
 #include "engine/platform/Clock.h"
 #include "journeys/HomeJourney.h"
+#include "ui/widgets/UIButtonDisable.h"
 
 using namespace Vorn;
 
@@ -114,6 +116,16 @@ TEST_F(HomeScreen, ThePlainHomeOpensEscapeAtLevelFive) {
     EXPECT_TRUE(Sees("Escape 7") && CanTap("btnPlayEscapeMode"));
     Tap("btnPlayNormalMode");
     EXPECT_TRUE(Shows(UI().GetScreenInGame()));
+}
+
+TEST_F(HomeScreen, OnlyUnlockedEntriesAskForAttentionAndTheyRestWhenTheHomeHides) {
+    StartAt(4);
+    Wait(60);
+    EXPECT_EQ(Home().btnDailyChallenge->GetNode().Get<Skeleton>()->Current(), "");
+    const Skeleton& wheel = *Home().btnLuckyWheel->GetNode().Get<Skeleton>();
+    EXPECT_EQ(wheel.Current(), "spin");
+    Tap("btnPlay");
+    EXPECT_EQ(wheel.Current(), "");
 }
 
 TEST_F(HomeScreen, SettingsAreKeptAndAMoveFromTheDefaultIsRemembered) {

@@ -31,8 +31,7 @@ inline Vec2 LevelPoint(int index) {
 /// Where that node's mechanic is announced: beside it, on the side that has more room.
 inline Vec2 SignPoint(int index) {
     const Vec2 level = LevelPoint(index);
-    const Vec2 along = DirectionAt(level.y);
-    return level + Vec2(along.y, -along.x) * (level.x > 0 ? -225.0f : 225.0f);
+    return level + Vec2(level.x > 0 ? -245 : 245, 0);
 }
 
 } // namespace Vorn::SagaMap::SagaRoad

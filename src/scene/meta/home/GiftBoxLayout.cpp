@@ -61,7 +61,7 @@ ScreenHomeGiftBox& AddGiftBox(const EntryColumn& column, Kit::Element stage, Kit
     widget.btnGiftBoxFull = MakeLively(full, "wiggle", 0);
     widget.btnGiftBoxFull->isLoop = true;
 
-    button.Label("caption", "Gift", Kit::Outlined).FontSize(36).At(Kit::Bottom, 0, -22);
+    button.Label("caption", "Gift", Kit::Outlined).FontSize(36).At(Kit::Bottom, 0, -32);
     widget.imgPopUpGiftBox =
         column.Bubble(button, "imgPopUpGiftBox", "Win <sprite=icons/jigsaw> levels to fill the box");
     return widget;

@@ -119,6 +119,7 @@ void AddRightEntries(ScreenHomeSaga& screen, const EntryColumn& right, ScreenHom
     screen.btnChallenge = MakeLockable(challenge);
     screen.imgNotiChallenge = challenge.Alert("imgNotiChallenge");
     screen.imgPopupChallenge = right.UnlockBubble(challenge, "imgPopupChallenge", UnlockLevel::CHALLENGE);
+    idle.buttonAnimations.push_back(MakeLively(challenge, "wiggle", UnlockLevel::CHALLENGE, screen.imgNotiChallenge));
 
     const auto daily = right.Entry("btnDailyChallenge", "icons/calendar", Kit::Orange, "Daily").Hidden();
     screen.btnDailyChallenge = MakeLockable(daily);
