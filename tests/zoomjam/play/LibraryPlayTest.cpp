@@ -80,7 +80,7 @@ protected:
                 EXPECT_TRUE(view.Contains(seen.Min()) && view.Contains(seen.Max()));
                 for (const Graphic* graphic : hud)
                     EXPECT_FALSE(seen.Overlaps(graphic->GetRectTransform().ScreenRect())) << graphic->GetNode().Path();
-                EXPECT_TRUE(Car::IsBeyondView(car->carInfo->movePath.back())) << "its road ends in sight";
+                EXPECT_TRUE(Car::IsBeyondView(EndOfRoad(*car))) << "its road ends in sight";
             }
         });
     }
@@ -172,6 +172,12 @@ private:
                 graphic->GetRectTransform().ScreenRect().height < screen.gameView->ScreenRect().height)
                 hud.push_back(graphic);
         return hud;
+    }
+
+    /// The far edge of the last cell of its path.
+    static Vec3 EndOfRoad(const Car& car) {
+        const std::vector<Vec3>& path = car.carInfo->movePath;
+        return path.back() + Normalized(path.back() - path[path.size() - 2]) / 2.0f;
     }
 
     static Rect ScreenRectOf(Car& car) {
