@@ -10,8 +10,12 @@
 
 namespace Vorn {
 
+IDataService* RemoteConfig::RemoteData() {
+    return Services().DataRemote();
+}
+
 std::string RemoteConfig::GetText(const RemoteConfigData& entry, std::string_view defaultValue) {
-    IDataService* remoteData = Services().DataRemote();
+    IDataService* remoteData = RemoteData();
     return remoteData ? remoteData->GetString(entry.keyName, defaultValue) : std::string(defaultValue);
 }
 

@@ -5,6 +5,8 @@
 
 namespace Vorn {
 
+class IDataService;
+
 /// The remote values that place hard levels in the saga and limit the lose screen's analytics.
 class RemoteConfig : public BaseConfig {
 public:
@@ -12,6 +14,9 @@ public:
     RemoteConfigData hardLevelPosition;
     RemoteConfigData hardLevelSeed;
     RemoteConfigData customUniqueEvent;
+
+    /// Null while there is no remote store.
+    static IDataService* RemoteData();
 
     /// Each is 0 when the value is missing or no whole number.
     int GetLevelPosition() const { return GetInteger(hardLevelPosition); }

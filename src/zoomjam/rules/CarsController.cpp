@@ -10,7 +10,6 @@
 #include "ui/UIGroup.h"
 #include "ui/level/ScreenInGame.h"
 #include "ui/level/ScreenLevelLose.h"
-#include "zoomjam/ZoomjamData.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
 #include "zoomjam/objects/Barrier.h"
@@ -43,7 +42,7 @@ bool CarsController::Has(ZoomjamElement element) {
 }
 
 void CarsController::OnSpawnLevel() {
-    const int cars = static_cast<int>(GetZoomjamLevel().listCar.size());
+    const int cars = static_cast<int>(ListCar().size());
     m_NumberMove = m_NumberMoveMax = GetGame().isHaveOutOfMove ? cars + SPARE_MOVES : UNLIMITED_MOVES;
     UI().GetScreenInGame()->SetMovesLeft(m_NumberMove);
     m_IsLockMove = false;
@@ -62,13 +61,13 @@ void CarsController::TryMoveNearestCar() {
 }
 
 Vec3 CarsController::GetWorldPositionOfMouse() {
-    const Ray ray = ZoomjamLevel::MainCamera().ScreenPointToRay(Input::PointerPosition());
+    const Ray ray = MainCamera().ScreenPointToRay(Input::PointerPosition());
     return ray.At(-ray.origin.z / ray.direction.z);
 }
 
 CarsController::NearestCar CarsController::GetNearestCar(Vec3 position) const {
     NearestCar nearest{nullptr, std::numeric_limits<float>::max()};
-    for (Car* car : GetZoomjamLevel().listCar) {
+    for (Car* car : ListCar()) {
         if (!CanStartMoveCar(*car))
             continue;
         const Vec2 offset = car->carSkin->GetBoxCollider().WorldBounds().ClosestPoint(position) - position;
@@ -100,7 +99,7 @@ CarsController::Cars CarsController::ReleaseBlindCarNearby(const Car& car) {
         return {};
     const Cells adjacent = car.GetAdjacentGrids(1);
     Cars released;
-    for (Car* other : GetZoomjamLevel().listCar) {
+    for (Car* other : ListCar()) {
         const bool isNeighbour = std::ranges::find_first_of(adjacent, other->listGridOverlap) != adjacent.end();
         if (isNeighbour && !other->isGetOut && other->carInfo->IsBlind()) {
             other->carInfo->blindBox->TriggerBreakAnim();
@@ -125,7 +124,7 @@ void CarsController::CheckCarWillMeetBarrier(Car& car) {
 }
 
 void CarsController::ToggleAllBarrier() {
-    for (Barrier* barrier : GetZoomjamLevel().listBarrier)
+    for (Barrier* barrier : ListBarrier())
         barrier->ToggleOpenClose();
     if (GetNotMovingCarCount() > 0)
         UI().GetScreenInGame()->ShowHintBarrier(IsCanHintCarWithBarrier());
@@ -175,7 +174,7 @@ bool CarsController::HandleTrainOnLevelWin(int countCarIn) {
     if (countCarIn != 0)
         return false;
     bool isAnyWaiting = false;
-    for (Train* train : GetZoomjamLevel().listTrain) {
+    for (Train* train : ListTrain()) {
         if (!train->isMoving) {
             train->OnLevelWin();
             isAnyWaiting = true;
@@ -187,12 +186,10 @@ bool CarsController::HandleTrainOnLevelWin(int countCarIn) {
 }
 
 bool CarsController::HandleRescueCarPathFinding() {
-    if (!Has(ZoomjamElement::Rescue))
-        return false;
-    RescueCar& rescueCar = *GetZoomjamData().rescueCar;
-    if (!rescueCar.foundMovePath)
-        rescueCar.TryFindPossiblePath([this] { OnDetectedRescuePath(); }, OnReachRescueDestination);
-    return true;
+    RescueCar* rescueCar = GetRescueCar();
+    if (rescueCar && !rescueCar->foundMovePath)
+        rescueCar->TryFindPossiblePath([this] { OnDetectedRescuePath(); }, OnReachRescueDestination);
+    return rescueCar != nullptr;
 }
 
 void CarsController::OnDetectedRescuePath() {
@@ -204,7 +201,7 @@ void CarsController::OnDetectedRescuePath() {
 
 CarsController::Cars CarsController::StopDrivingCars() {
     Cars stopped;
-    for (Car* car : GetZoomjamLevel().listCar) {
+    for (Car* car : ListCar()) {
         if (car->isMoving && !car->isGetOut) {
             car->OnStopCarMovement(TRAIL_LINGER);
             stopped.push_back(car);

@@ -5,12 +5,17 @@
 
 #include <functional>
 
+namespace Engine {
+class Camera;
+}
+
 namespace Vorn::Zoomjam {
 
 class Barrier;
 class Car;
 class Obstacle;
 class Pedestrian;
+class RescueCar;
 class Train;
 class ZoomjamObject;
 
@@ -27,6 +32,16 @@ public:
         Car* car;
         float sqrDistance;
     };
+
+    // The board.
+
+    static const Cars& ListCar();
+    static const std::vector<Ref<Barrier>>& ListBarrier();
+    static const std::vector<Ref<ZoomjamObject>>& ListObject();
+    static const std::vector<Ref<Pedestrian>>& ListPedestrian();
+    static const std::vector<Ref<Train>>& ListTrain();
+    static RescueCar* GetRescueCar();
+    static Camera& MainCamera();
 
     // Play.
 

@@ -125,7 +125,10 @@ bool CarsController::LivesCollision(Car& car, ZoomjamObject& collisionObject, Lo
 void CarsController::ShowCarCrashLose(Car& car, ZoomjamObject& objGetHit, LoseType loseType, float delay) {
     AddToListResetObject(car, objGetHit);
     FreezeBoard(loseType);
-    Tweens::Delay(objGetHit, delay, [&car, loseType] {
+    Tweens::Delay(objGetHit, delay, [this, &car, loseType] {
+        // A train goes on crashing vehicles behind the lose screen, and the player may have continued since.
+        if (!m_IsLockMove)
+            return;
         BoardEffects::SpawnCarDeadSmoke(car);
         if (!GamePlay().IsGameOver())
             GetZoomjam().ZoomIn(car);
@@ -134,14 +137,13 @@ void CarsController::ShowCarCrashLose(Car& car, ZoomjamObject& objGetHit, LoseTy
 }
 
 void CarsController::FreezeBoard(LoseType loseType) {
-    const ZoomjamLevel& level = GetZoomjamLevel();
     if (Has(ZoomjamElement::BarrierV2)) {
-        for (Barrier* barrier : level.listBarrier) {
+        for (Barrier* barrier : ListBarrier()) {
             barrier->OnStopToggle();
             AddToListResetObject(*barrier);
         }
     }
-    for (Train* train : level.listTrain) {
+    for (Train* train : ListTrain()) {
         if (train->isMoving && loseType != LoseType::TrainCrash) {
             train->OnStopMovement();
             AddToListResetObject(*train);
@@ -149,7 +151,7 @@ void CarsController::FreezeBoard(LoseType loseType) {
     }
     for (Car* car : StopDrivingCars())
         AddToListResetObject(*car);
-    for (Pedestrian* pedestrian : level.listPedestrian) {
+    for (Pedestrian* pedestrian : ListPedestrian()) {
         if (pedestrian->isMoving) {
             pedestrian->OnStopMovement();
             AddToListResetObject(*pedestrian);
@@ -192,7 +194,7 @@ void CarsController::SetContinue() {
     const auto isBarrier = [](const ZoomjamObject* object) { return object && object->IsBarrier(); };
     if (Has(ZoomjamElement::Barrier) && std::ranges::none_of(m_ListResetObject, isBarrier))
         ToggleAllBarrier();
-    for (Car* car : GetZoomjamLevel().listCar)
+    for (Car* car : ListCar())
         if (!car->isGetOut && car->carInfo->IsHaveBlindBox())
             car->carInfo->blindBox->PutOnBlindBox();
     for (ZoomjamObject* object : std::exchange(m_ListResetObject, {}))
@@ -209,13 +211,13 @@ void CarsController::SetContinue() {
 }
 
 bool CarsController::IsCleared() {
-    if (const RescueCar* rescueCar = GetZoomjamData().rescueCar)
+    if (const RescueCar* rescueCar = GetRescueCar())
         return rescueCar->HasArrived();
-    return !GetZoomjamLevel().listCar.empty() && GetCountCarIn() == 0;
+    return !ListCar().empty() && GetCountCarIn() == 0;
 }
 
 void CarsController::SetContinueTrain(float countdownTime) {
-    for (Train* train : GetZoomjamLevel().listTrain)
+    for (Train* train : ListTrain())
         train->OnContinue(countdownTime);
 }
 

@@ -17,7 +17,7 @@ namespace Vorn::Zoomjam {
 namespace {
 
 std::vector<Ref<Barrier>> GetRemovableBarriers() {
-    std::vector<Ref<Barrier>> barriers = GameAccess::GetZoomjamLevel().listBarrier;
+    std::vector<Ref<Barrier>> barriers = CarsController::ListBarrier();
     std::erase_if(barriers, [](const Barrier* barrier) { return barrier->isGetOut; });
     return barriers;
 }
@@ -35,7 +35,7 @@ bool CarsController::ShowHint() {
 }
 
 CarsController::Cars CarsController::GetRemovableCars() {
-    Cars cars = GetZoomjamLevel().listCar;
+    Cars cars = ListCar();
     std::erase_if(cars,
                   [](const Car* car) { return car->isMoving || car->isGetOut || car->carInfo->IsHaveBlindBox(); });
     // The obstacles need their bulldozers, so those go last.

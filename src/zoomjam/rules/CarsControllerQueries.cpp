@@ -1,3 +1,4 @@
+#include "zoomjam/ZoomjamData.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
 #include "zoomjam/objects/Barrier.h"
@@ -12,18 +13,46 @@ namespace {
 
 template <class Test>
 int CountCars(Test test) {
-    return static_cast<int>(std::ranges::count_if(GameAccess::GetZoomjamLevel().listCar, test));
+    return static_cast<int>(std::ranges::count_if(CarsController::ListCar(), test));
 }
 
 template <class Test>
 Car* FirstEligible(Test test) {
-    for (Car* car : GameAccess::GetZoomjamLevel().listCar)
+    for (Car* car : CarsController::ListCar())
         if (CarsController::IsCarEligibleForAction(*car) && test(*car))
             return car;
     return nullptr;
 }
 
 } // namespace
+
+const CarsController::Cars& CarsController::ListCar() {
+    return GetZoomjamLevel().listCar;
+}
+
+const std::vector<Ref<Barrier>>& CarsController::ListBarrier() {
+    return GetZoomjamLevel().listBarrier;
+}
+
+const std::vector<Ref<ZoomjamObject>>& CarsController::ListObject() {
+    return GetZoomjamLevel().listObject;
+}
+
+const std::vector<Ref<Pedestrian>>& CarsController::ListPedestrian() {
+    return GetZoomjamLevel().listPedestrian;
+}
+
+const std::vector<Ref<Train>>& CarsController::ListTrain() {
+    return GetZoomjamLevel().listTrain;
+}
+
+RescueCar* CarsController::GetRescueCar() {
+    return GetZoomjamData().rescueCar;
+}
+
+Camera& CarsController::MainCamera() {
+    return *GetZoomjam().mainCamera;
+}
 
 int CarsController::GetCountCarOut() {
     return CountCars([](const Car* car) { return car->isGetOut; });
@@ -50,7 +79,7 @@ bool CarsController::IsCarEligibleForAction(const Car& car) {
 }
 
 bool CarsController::IsPathClear(const Car& car, const Condition& ignoreCondition, const Condition& additionalCheck) {
-    return std::ranges::none_of(GetZoomjamLevel().listObject, [&](const ZoomjamObject* object) {
+    return std::ranges::none_of(ListObject(), [&](const ZoomjamObject* object) {
         const bool stands = !object->isMoving && !object->isGetOut && object->GetNode().IsActiveSelf();
         return object != &car && stands && !ignoreCondition(*object) &&
                (!additionalCheck || additionalCheck(*object)) && object->IsOverlapPath(car.carInfo->path);

@@ -27,14 +27,15 @@ void ShowTweenRemoveObject(ZoomjamObject& obj, Action finishCallback, Action hel
     Node& load = obj.GetNode();
     helicopter.SetPosition(GetHelicopterPos(ARRIVAL_RADIUS));
     const Vec3 away = ZoomjamLevel::MainCamera().GetNode().Forward() + GetHelicopterPos(DEPARTURE_RADIUS);
+    // Most of the way lies outside the view, so the flight is slowest near the board.
     Tweens::NewSequence(obj)
         .SetId(obj.TweenRemoveID())
-        .Append(Tweens::Move(helicopter, load.Position(), LEG_SECONDS))
+        .Append(Tweens::Move(helicopter, load.Position(), LEG_SECONDS).SetEase(Ease::OutCubic))
         .AppendCallback([&helicopter, &load, helicopterArriveCallback] {
             load.SetParent(helicopter);
             Invoke(helicopterArriveCallback);
         })
-        .Append(Tweens::Move(helicopter, away, LEG_SECONDS).SetEase(Ease::InQuad))
+        .Append(Tweens::Move(helicopter, away, LEG_SECONDS).SetEase(Ease::InCubic))
         .OnComplete([&helicopter, &load, finishCallback] {
             helicopter.SetActive(false);
             load.SetActive(false);

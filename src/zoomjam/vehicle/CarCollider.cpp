@@ -16,17 +16,17 @@ namespace {
 /// The height of the flash where two vehicles meet.
 constexpr float HIT_Z = -0.5f;
 
-/// The board object to which a trigger with this tag belongs; null for any other trigger.
-template <class T>
-T* OwnerOf(const BoxCollider& trigger, std::string_view tag) {
-    const CarCollider* collider = trigger.GetNode().Get<CarCollider>();
-    return collider && trigger.GetNode().Tag() == tag ? dynamic_cast<T*>(collider->obj.Get()) : nullptr;
-}
-
+/// The board object to which a trigger with this tag belongs; null for any other trigger and for an object that is out.
 template <class T>
 T* InPlay(const BoxCollider& trigger, std::string_view tag) {
-    T* object = OwnerOf<T>(trigger, tag);
-    return object && !object->isGetOut ? object : nullptr;
+    const CarCollider* collider = trigger.GetNode().Get<CarCollider>();
+    if (!collider || trigger.GetNode().Tag() != tag || collider->obj->isGetOut)
+        return nullptr;
+    return dynamic_cast<T*>(collider->obj.Get());
+}
+
+CarsController& GetCarsController() {
+    return *GameAccess::GetZoomjam().carsController;
 }
 
 } // namespace
@@ -53,12 +53,15 @@ void CarCollider::SetTailLength(float length) {
 
 void CarCollider::OnTriggerEnter(BoxCollider& other) {
     Car& car = *m_Car;
-    if (Train* train = OwnerOf<Train>(other, Tags::Train); train && !car.isGetOut)
-        return GetZoomjam().carsController->HandleCarHitTrain(car, *train);
+    // A continue could not put back a vehicle that has left, so nothing may happen to its tail on the way out.
+    if (car.isGetOut)
+        return;
+    CarsController& rules = GetCarsController();
+    if (Train* train = InPlay<Train>(other, Tags::Train))
+        return rules.HandleCarHitTrain(car, *train);
     if (!car.isMoving)
         return;
 
-    CarsController& rules = *GetZoomjam().carsController;
     if (Car* otherCar = InPlay<Car>(other, Tags::Vehicle)) {
         HitVehicle(car, *otherCar, other);
     } else if (Barrier* barrier = InPlay<Barrier>(other, Tags::Barrier)) {
@@ -78,14 +81,14 @@ void CarCollider::HitVehicle(Car& car, Car& otherCar, const BoxCollider& other) 
     if (GetGame().isCarMovePassThrough && otherCar.isMoving)
         return;
     const Vec3 nearest = other.WorldBounds().ClosestPoint(car.GetNode().Position());
-    GetZoomjam().carsController->HandleCarCollision(car, otherCar, {nearest.x, nearest.y, HIT_Z});
+    GetCarsController().HandleCarCollision(car, otherCar, {nearest.x, nearest.y, HIT_Z});
 }
 
 void CarCollider::OnTriggerExit(BoxCollider& other) {
     if (!m_Car->isWaitPassBarrier || !m_Car->isMoving || !InPlay<Barrier>(other, Tags::Barrier))
         return;
     m_Car->isWaitPassBarrier = false;
-    GetZoomjam().carsController->ToggleAllBarrier();
+    GetCarsController().ToggleAllBarrier();
 }
 
 } // namespace Vorn::Zoomjam

@@ -97,6 +97,22 @@ TEST_F(RoadCrash, AContinuedTrainWaitsTheOfferedTimeAndTheWinStillCallsIt) {
     EXPECT_FALSE(IsOnItsCell(train));
 }
 
+TEST_F(RoadCrash, ATrainsLaterCrashDoesNotLoseAContinuedLevel) {
+    Play("0,V,TR-1-N-R-SHOW,0,0,V,0\nTR-1-S-R-8,C-U-S-V,0,0,0,C-U-S-V,TR-1-F\n0,V,0,0,0,V,0");
+    WaitForTheEnd();
+    Continue();
+    Wait(1);
+    EXPECT_EQ(Outcome(), "playing");
+}
+
+TEST_F(RoadCrash, TheTailOfAVehicleThatIsOutCannotCrash) {
+    Play("0,0,0,0,0,0,V\nH,H,H,H,H,T-R-S-H,X\n0,0,0,0,0,0,C-U-S-V\n0,0,0,0,0,0,V");
+    DriveOff(0);
+    TapCar(1);
+    WaitForTheEnd();
+    EXPECT_EQ(Outcome(), "won");
+}
+
 TEST_F(RoadCrash, ABulldozerThatCrashesGivesItsObstacleBack) {
     Play("C-U-S-V\nV\nV\nO-V\nB-U-S-V\nV", Mechanics::Obstacle);
     const Obstacle& obstacle = *Level().listObstacle[0];

@@ -114,6 +114,23 @@ TEST_F(LevelChoice, ABadFileIsLoggedByNameAndChangesNoProgress) {
     }
 }
 
+TEST_F(LevelChoice, AnOddButReadableBoardCanBePlayed) {
+    std::string largest;
+    for (size_t cell = 1; cell < MAX_BOARD_SIDE * MAX_BOARD_SIDE; ++cell)
+        largest += cell % MAX_BOARD_SIDE ? "X," : "X\n";
+    const std::string boards[] = {
+        "C-U-S-V",
+        "C-U-Q-V,P-1-S,P-1-F\nV,TR-1-S-R-0,TR-1-F\nV,TR-1-N-Q-HIDE,0",
+        "TR-1-S-U-0,C-U-S-V\nTR-1-F,V\nTR-1-N-L-HIDE,V",
+        largest + "C-R-S-X",
+    };
+    for (const std::string& board : boards) {
+        SCOPED_TRACE(board.substr(0, 60));
+        Play(board);
+        Run("solve");
+    }
+}
+
 TEST_F(LevelChoice, ALevelLooksTheSameOnEveryPlayAndLeavesNothingBehind) {
     const auto colours = [&] {
         FileOf("Normal 200");

@@ -197,23 +197,24 @@ TEST_F(Library, ASampleIsWonByTaps) {
     WinEach(Sample());
 }
 
-class LibraryView : public Library, public testing::WithParamInterface<int> {
+/// The parameter takes the screen shapes in turn.
+class LibraryOnEachShape : public Library, public testing::WithParamInterface<int> {
 protected:
-    LibraryView() : Library(SHAPES[GetParam() % std::size(SHAPES)]) {}
+    LibraryOnEachShape() : Library(SHAPES[GetParam() % std::size(SHAPES)]) {}
 };
 
-TEST_P(LibraryView, ASampleIsInViewAndClearOfTheHud) {
+TEST_P(LibraryOnEachShape, ASampleIsInViewAndClearOfTheHud) {
     LookAtEach(Sample());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LibraryView, testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(Shapes, LibraryOnEachShape, testing::Range(0, 3));
 
 // The rest is cut into shares, which ctest runs side by side.
 
 constexpr int PLAY_SHARES = 32;
 constexpr int VIEW_SHARES = 4;
 
-class ExhaustivePlay : public Library, public testing::WithParamInterface<int> {};
+class ExhaustivePlay : public LibraryOnEachShape {};
 
 TEST_P(ExhaustivePlay, EveryFileIsWonByTaps) {
     WinEach(Share(GetParam(), PLAY_SHARES));
@@ -221,7 +222,7 @@ TEST_P(ExhaustivePlay, EveryFileIsWonByTaps) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, ExhaustivePlay, testing::Range(0, PLAY_SHARES));
 
-class ExhaustiveView : public LibraryView {};
+class ExhaustiveView : public LibraryOnEachShape {};
 
 TEST_P(ExhaustiveView, EveryVehicleIsInViewAndClearOfTheHud) {
     LookAtEach(Share(GetParam() / 3, VIEW_SHARES));

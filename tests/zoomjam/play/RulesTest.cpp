@@ -192,9 +192,11 @@ TEST_F(RoadRules, ARescueThatArrivesBehindTheLoseScreenWinsOnContinue) {
 }
 
 TEST_F(RoadRules, AVehicleWhoseRoadEndsInSightStillLeaves) {
-    Play("0,0,0\n0,V,0\n0,C-U-S-V,0\n0,V,0");
-    DriveOff(0);
-    EXPECT_EQ(Outcome(), "won");
+    for (const char* board : {"0\nV\nC-U-S-V\nV", "0\nC-U-S-V\nV"}) {
+        Play(board);
+        DriveOff(0);
+        EXPECT_EQ(Outcome(), "won") << board;
+    }
 }
 
 TEST_F(RoadRules, TheSameTapsEndAlikeAtAnyFrameRate) {
