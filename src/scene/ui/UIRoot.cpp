@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "scene/meta/home/HomeScreens.h"
+#include "scene/meta/wheel/WheelLayout.h"
 #include "scene/ui/OverlaysLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ScreenPlacement.h"
@@ -30,7 +31,7 @@ void AddLevelScreens(Node& screens, Node& popups) {
 void AddFeatureScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
     // The shop and the car reveal.
 
-    // The lucky wheel.
+    AddScreen(screens, BuildLuckyWheel);
 
     // The challenge, daily and escape maps.
 
