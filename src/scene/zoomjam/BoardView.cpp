@@ -23,9 +23,9 @@ void BuildBoardView(Zoomjam::ZoomjamGroup& group) {
     group.mainCamera->lighting = Lighting::ForUprightBoard();
     group.mainCamera->nearClip = 4;
 
-    Node& background = AddModel(group.GetNode(), "boardBackground", "themes/ground");
-    background.SetLocalPosition(Above(-0.02f));
-    group.zoomjamLevel->m_BoardBackground = background.Get<MeshRenderer>();
+    // The ground is one colour, so it needs no mesh: the camera clears to its material.
+    group.zoomjamLevel->m_BoardBackground = group.GetNode().AddChild("boardBackground").Add<MeshRenderer>();
+    group.zoomjamLevel->m_BoardBackground->SetMaterial({group.mainCamera->background});
     group.zoomjamLevel->m_SeaSprite = AddModel(group.GetNode(), "sea", "themes/sea", 0, false);
 }
 

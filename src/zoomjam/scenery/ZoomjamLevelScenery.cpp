@@ -97,7 +97,7 @@ ThemeData& ZoomjamLevel::DetermineCurrentTheme() {
 void ZoomjamLevel::CreateLevelTheme() {
     ThemeData& theme = DetermineCurrentTheme();
     theme.Init(*m_BoardBackground);
-    MainCamera().background = theme.backgroundMaterial.color;
+    MainCamera().background = m_BoardBackground->GetMaterial().color;
     for (Node* parent : m_RoadParents)
         for (MeshRenderer* piece : parent->GetAllInChildren<MeshRenderer>())
             piece->materials = theme.roadMaterials;

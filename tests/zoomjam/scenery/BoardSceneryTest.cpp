@@ -157,7 +157,7 @@ TEST_F(BoardScenery, ALevelHasItsThemeAndAlwaysTheSameDecorations) {
         SCOPED_TRACE(level);
         Play(level);
         const ThemeData& theme = *Config().themeConfig->GetThemeData(type);
-        EXPECT_EQ(GetZoomjamLevel().m_BoardBackground->GetMaterial(), theme.backgroundMaterial);
+        EXPECT_EQ(Eye().background, theme.backgroundMaterial.color);
         EXPECT_EQ(GetZoomjamLevel().m_SeaSprite->IsActiveSelf(), type == ThemeType::Beach);
 
         const auto first = Decorations();
