@@ -7,6 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "levels/library/LevelFile.h"
+#include "services/ServicesConfig.h"
+#include "services/ServicesController.h"
+#include "services/abtest/ABTestController.h"
 #include "ui/UIGroup.h"
 #include "ui/level/ScreenInGame.h"
 #include "zoomjam/choice/ZoomjamGroupConfig.h"
@@ -229,6 +232,54 @@ TEST_P(ExhaustiveView, EveryVehicleIsInViewAndClearOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, ExhaustiveView, testing::Range(0, 3 * VIEW_SHARES));
+
+class ExhaustiveVariants : public Library {
+protected:
+    /// The first levels of each mode on offer, which take in every replacement that a flag alone switches on.
+    static std::vector<std::pair<GameMode, int>> LevelsOnOffer() {
+        const Game& game = GetGame();
+        std::vector<std::pair<GameMode, int>> levels;
+        const auto offer = [&](bool isOffered, GameMode mode, int first, int last) {
+            for (int level = first; isOffered && level <= last; ++level)
+                levels.emplace_back(mode, level);
+        };
+        offer(true, GameMode::Normal, 2, 80);
+        offer(game.isHaveChallengeMode, GameMode::ChallengeHard, 1, 12);
+        offer(game.isHaveChallengeMode, GameMode::ChallengeCrazy, 1, 12);
+        offer(game.isHaveDailyChallenge, GameMode::DailyChallenge, 1, 3);
+        offer(game.isHaveRescueMode, GameMode::Rescue, 1, 2);
+        return levels;
+    }
+
+    static bool IsListedLoad() {
+        const std::string& path = GetZoomjam().CurrentResource();
+        const std::vector<LevelFile> files = ListLevelFiles();
+        const auto file = std::ranges::find(files, path, &LevelFile::ResourcePath);
+        const BoardPlan& board = Level().Plan();
+        const auto matches = [&](const LevelLoad& load) {
+            return load.rules.elements == board.rules.elements &&
+                   (board.barriers.empty() || load.rules.barrierVersion == board.rules.barrierVersion);
+        };
+        return file != files.end() && std::ranges::any_of(ListLevelLoads(*file, *Resources::FindText(path)), matches);
+    }
+};
+
+TEST_F(ExhaustiveVariants, NoAbVariantLoadsAFileInAWayThatIsNotPlayed) {
+    StartPlain();
+    int boards = 0;
+    for (const auto& test : Services().config->GetListAbTestConfig()) {
+        for (int variant = 0; variant < std::ssize(test->ListEventsAB); ++variant) {
+            Controllers::Require<ABTestController>().ForceVariant(*test, variant);
+            ++PlayerData().dailyChallengeCount;
+            for (const auto& [mode, level] : LevelsOnOffer()) {
+                Run(fmt::format("start {} {}", EnumName(mode), level));
+                EXPECT_TRUE(IsListedLoad()) << test->ListEventsAB[variant] << ": " << GetZoomjam().CurrentResource();
+                ++boards;
+            }
+        }
+    }
+    EXPECT_GT(boards, 1000);
+}
 
 } // namespace
 } // namespace Vorn::Levels
