@@ -8,6 +8,7 @@
 #include "core/config/ShopConfig.h"
 #include "core/config/WinStreakConfig.h"
 #include "modes/driveout/DriveOutConfig.h"
+#include "modes/unpuzzle/UnpuzzleConfig.h"
 #include "scene/zoomjam/ZoomjamScene.h"
 #include "zoomjam/scenery/ThemeConfig.h"
 
@@ -16,6 +17,7 @@ namespace Vorn {
 std::shared_ptr<GameConfig> LoadGameConfig() {
     auto config = std::make_shared<GameConfig>();
     config->driveOutConfig = LoadConfig<DriveOut::DriveOutConfig>("drive_out");
+    config->unpuzzleConfig = LoadConfig<Unpuzzle::UnpuzzleConfig>("unpuzzle");
     config->shopConfig = LoadConfig<ShopConfig>("shop");
     config->homeConfig = LoadConfig<HomeConfig>("home");
     config->challengeConfig = LoadConfig<ChallengeConfig>("challenge");

@@ -14,6 +14,7 @@
 #include "scene/driveout/DriveOutScene.h"
 #include "scene/services/ServicesScene.h"
 #include "scene/ui/UIRoot.h"
+#include "scene/unpuzzle/UnpuzzleScene.h"
 #include "scene/zoomjam/ZoomjamScene.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/TutorialController.h"
@@ -45,6 +46,7 @@ void BuildGamePlay(GamePlayGroup& gamePlay) {
     gamePlay.gamePlayData = node.Add<GamePlayData>();
     gamePlay.zoomjam = BuildZoomjam(node.AddChild("zoomjam", false));
     gamePlay.driveOut = BuildDriveOut(node.AddChild("driveOut", false));
+    gamePlay.unpuzzle = BuildUnpuzzle(node.AddChild("unpuzzle", false));
     gamePlay.envHomeScreen = node.AddChild("envHomeScreen", false).Add<EnvHomeScreen>();
 }
 

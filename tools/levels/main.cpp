@@ -1,8 +1,11 @@
+#include "levels/escape/EscapeGenerator.h"
+#include "levels/escape/EscapeLibrary.h"
 #include "levels/generator/Curve.h"
 #include "levels/generator/LevelGenerator.h"
 #include "levels/library/DerivedLists.h"
 #include "levels/library/LevelCheck.h"
 #include "levels/library/LevelGrade.h"
+#include "modes/unpuzzle/UnpuzzleGroup.h"
 #include "zoomjam/grid/GridGeometry.h"
 
 #include <fmt/format.h>
@@ -27,6 +30,9 @@ constexpr std::string_view USAGE = R"(Run from the project's root.
   levels make SEED VEHICLES DEPTH [EXTRA...]
                                print a new level; each EXTRA adds one of: pedestrian, timed-barrier, move-barrier,
                                obstacle, train, blind-box, countdown, ambulance, fire-truck
+  levels escape generate       write every Escape file that is not hand-made
+  levels escape check          grade every Escape file and list its faults
+  levels escape solve NUMBER   print the taps that win an Escape file
 )";
 
 std::string ReadFile(const fs::path& path) {
@@ -85,9 +91,13 @@ bool WriteLists() {
     return isComplete;
 }
 
-bool Generate(Words folders) {
+void RequireProjectRoot() {
     if (!fs::is_directory("assets"))
         throw std::runtime_error("there is no assets folder here");
+}
+
+bool Generate(Words folders) {
+    RequireProjectRoot();
     for (const LevelFile& file : ListFiles(folders)) {
         try {
             if (!file.IsHandMade())
@@ -195,6 +205,53 @@ bool Make(Words words) {
     return true;
 }
 
+constexpr int ESCAPE_FILES = Unpuzzle::UnpuzzleGroup::LEVEL_MAX_FROM_JSON;
+
+fs::path EscapePath(int number) {
+    return fs::path("assets/resources") / (Unpuzzle::GetLevelPath(number) + ".json");
+}
+
+Unpuzzle::LevelUnpuzzle ReadEscapeLevel(int number) {
+    return Unpuzzle::ReadLevel(ReadFile(EscapePath(number)), EscapePath(number).string());
+}
+
+bool GenerateEscape() {
+    RequireProjectRoot();
+    for (int number = 1; number <= ESCAPE_FILES; ++number)
+        if (!Escape::IsHandMade(number))
+            WriteIfChanged(EscapePath(number), Escape::WriteLevel(number, Escape::GenerateGrid(number)));
+    return true;
+}
+
+bool CheckEscape() {
+    bool isSound = true;
+    for (int number = 1; number <= ESCAPE_FILES; ++number) {
+        const Unpuzzle::LevelUnpuzzle level = ReadEscapeLevel(number);
+        if (const std::vector<std::string> faults = Escape::FindFaults(level); !faults.empty()) {
+            fmt::print("{}: {}\n", EscapePath(number).string(), fmt::join(faults, "; "));
+            isSound = false;
+            continue;
+        }
+        const Unpuzzle::Grid& grid = level.Grids.front();
+        const Unpuzzle::CarPark park(grid);
+        const Escape::Grade grade = Escape::GradeBoard(park, *PlanMoves(park));
+        fmt::print("{:3} {} x {}, {:2} cars, {} free at the start, {} slides, {} presses, {:2} rounds, limit {}\n", number,
+                   grid.Width, grid.Height, grade.cars, grade.freeAtStart, grade.slides, grade.presses, grade.rounds,
+                   grid.MovesLimit);
+    }
+    return isSound;
+}
+
+bool SolveEscape(int number) {
+    constexpr const char* KINDS[] = {"leaves", "slides", "turns"};
+    const auto moves = PlanMoves(Unpuzzle::CarPark(ReadEscapeLevel(number).Grids.front()));
+    if (!moves)
+        throw std::runtime_error("it cannot be won");
+    for (const Unpuzzle::Move& move : *moves)
+        fmt::print("{} {}\n", DescribeCell(move.cell), KINDS[move.kind]);
+    return true;
+}
+
 bool Run(std::string_view command, Words words) {
     if (command == "generate" && words.size() <= 1)
         return Generate(words);
@@ -208,6 +265,12 @@ bool Run(std::string_view command, Words words) {
         return PrintCurve(words);
     if (command == "make" && words.size() >= 3)
         return Make(words);
+    if (command == "escape" && words.size() == 1 && words[0] == "generate")
+        return GenerateEscape();
+    if (command == "escape" && words.size() == 1 && words[0] == "check")
+        return CheckEscape();
+    if (command == "escape" && words.size() == 2 && words[0] == "solve")
+        return SolveEscape(ToCount(words[1]));
     fmt::print(stderr, "{}", USAGE);
     return false;
 }

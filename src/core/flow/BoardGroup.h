@@ -18,6 +18,17 @@ public:
     /// What analytics report of the level in play.
     virtual int GetMovedCount() { return 0; }
     virtual int GetCountCarOut() { return 0; }
+
+protected:
+    /// Hides and destroys every child whose name contains the text.
+    void DestroyChildrenNamed(std::string_view text) const {
+        for (Node* child : GetNode().Children()) {
+            if (child->Name().find(text) != std::string::npos) {
+                child->SetActive(false);
+                child->Destroy();
+            }
+        }
+    }
 };
 
 } // namespace Vorn

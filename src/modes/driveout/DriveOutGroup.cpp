@@ -19,12 +19,7 @@ void DriveOutGroup::SetNewLevel(int level) {
 void DriveOutGroup::ClearCurrentLevel() {
     for (std::string_view id : TweenIds::ALL)
         Tweens::Kill(id);
-    for (Node* child : GetNode().Children()) {
-        if (child->Name().find("Level") != std::string::npos) {
-            child->SetActive(false);
-            child->Destroy();
-        }
-    }
+    DestroyChildrenNamed("Level");
 }
 
 int DriveOutGroup::GetMovedCount() {

@@ -146,6 +146,16 @@ Template<> CarOutEffect() {
     return {"CarOut", BuildOut};
 }
 
+Node& AddHint(Node& root, int cells) {
+    Node& hint = AddNode(root, "hint", {0, (1 - cells) / 2.f, 0}, false);
+    SpriteRenderer& halo = AddSprite(hint, "halo", "board/hint_halo", 1.4f, Above(0.08f));
+    halo.size.y = cells * 1.16f + 0.15f;
+    halo.order = ON_GROUND;
+    AddSign(hint, "pointer", "board/hint_pointer", 0.72f, Above(2.4f));
+    hint.Add<Animator>("hint");
+    return hint;
+}
+
 ParticleSystem& AddSmoke(Node& parent, Vec3 position) {
     return AddParticles(parent, "smoke",
                         {.sprite = "board/puff",

@@ -15,6 +15,9 @@ namespace Board {
 
 Template<> CarHitEffect();
 Template<> CarOutEffect();
+/// The marker of a hinted object that is so many cells long, switched off.
+Node& AddHint(Node& root, int cells);
+
 /// A column of smoke that goes on for as long as it is switched on.
 ParticleSystem& AddSmoke(Node& parent, Vec3 position);
 ParticleSystem& AddFire(Node& parent, Vec3 position);

@@ -83,16 +83,6 @@ CarBlindBox& AddBlindBox(Node& body, int cells) {
     return box;
 }
 
-Node& AddHint(Node& root, int cells) {
-    Node& hint = AddNode(root, "hint", {0, (1 - cells) / 2.f, 0}, false);
-    SpriteRenderer& halo = AddSprite(hint, "halo", "board/hint_halo", 1.4f, Above(0.08f));
-    halo.size.y = cells * 1.16f + 0.15f;
-    halo.order = ON_GROUND;
-    AddSign(hint, "pointer", "board/hint_pointer", 0.72f, Above(2.4f));
-    hint.Add<Animator>("hint");
-    return hint;
-}
-
 CarParticle& AddEffects(Node& root, int cells) {
     auto& effects = root.Add<CarParticle>();
     const Vec3 tail = Above(0.07f, {0, 0.75f - cells});

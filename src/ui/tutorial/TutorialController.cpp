@@ -5,6 +5,9 @@
 #include "modes/driveout/CarsController.h"
 #include "modes/driveout/DriveOutGroup.h"
 #include "modes/driveout/DriveOutLevel.h"
+#include "modes/unpuzzle/UnpuzzleGroup.h"
+#include "modes/unpuzzle/objects/Car.h"
+#include "modes/unpuzzle/objects/Rotator.h"
 #include "ui/UIGroup.h"
 #include "ui/level/ScreenInGame.h"
 #include "ui/tutorial/PopUpTutorialTrainTimer.h"
@@ -96,7 +99,21 @@ void TutorialController::TutorialNormalMode() {
     }
 }
 
-void TutorialController::TutorialUnpuzzleMode() {}
+void TutorialController::TutorialUnpuzzleMode() {
+    const Unpuzzle::UnpuzzleLevel& board = GetUnpuzzleLevel();
+    const auto pointAt = [this](const auto& objects, size_t number) {
+        if (number >= objects.size())
+            return;
+        StartRoutine(UnpuzzleTutorial(objects[number]->GetNode()));
+        UI().GetScreenInGame()->SetBtnHelperInteractable(false);
+    };
+    switch (PlayerData().levelUnpuzzle) {
+    case 1: return pointAt(board.listCars, 2);
+    case 2: return pointAt(board.listCars, 0);
+    case 3: return pointAt(board.listCars, 1);
+    case 13: return pointAt(board.listRotators, 0);
+    }
+}
 
 void TutorialController::TutorialChallengeHardMode() {
     const int level = PlayerData().levelChallengeHard;
@@ -145,6 +162,12 @@ Routine TutorialController::ZoomjamTutorialBarrier() {
     co_await WaitForEvent(EventList::GamePlay::ZOOMJAM_CAR_MOVE);
     for (Zoomjam::Car* car : GetZoomjamLevel().listCar)
         car->SetActiveHint(false);
+}
+
+Routine TutorialController::UnpuzzleTutorial(const Node& objTransform) {
+    uiTutorial->ShowTutorialEscapeMode(*tutCanvas, *GetUnpuzzle().mainCamera, objTransform.Position());
+    co_await WaitForEvent(EventList::GamePlay::UNPUZZLE_CAR_MOVE);
+    uiTutorial->HideTutorial();
 }
 
 Wait TutorialController::WaitForEvent(std::string_view gameEvent) {

@@ -20,30 +20,39 @@ const ZoomjamLevelConfig& Templates() {
     return GameAccess::GetZoomjamLevelConfig();
 }
 
-/// `place` turns the template's own position into the effect's place in the world.
-void ShowBriefly(const Template<>& effect, const std::function<Vec3(Vec3 own)>& place) {
-    Node& node = effect.InstantiateInactive(GameAccess::GetZoomjamLevel().LevelObject());
+
+Node& LevelRoot() {
+    return GameAccess::GetZoomjamLevel().LevelObject();
+}
+
+} // namespace
+
+void ShowBriefly(const Template<>& effect, Node& parent, const std::function<Vec3(Vec3 own)>& place) {
+    Node& node = effect.InstantiateInactive(parent);
     node.SetPosition(place(node.LocalPosition()));
     node.SetActive(true);
     Tweens::Delay(node, EFFECT_SECONDS, [&node] { node.Destroy(); });
 }
 
-} // namespace
-
-void HandleCarExitParticle(const Car& car) {
+void ShowExit(const Template<>& effect, Node& parent, const Node& vehicle) {
     // The view's top edge is where the nose leaves it; its other edges have a margin.
-    const Vec3 heading = car.GetNode().Up();
+    const Vec3 heading = vehicle.Up();
     const float back = heading.y > 0.1f ? 0.5f : heading.y < -0.1f ? 0 : 0.1f;
-    const Vec3 place = car.GetNode().Position() - heading * back;
-    ShowBriefly(Templates().templateCarOutParticle, [&](Vec3 own) { return Vec3(place.x, place.y, own.z); });
+    const Vec3 place = vehicle.Position() - heading * back;
+    ShowBriefly(effect, parent, [&](Vec3 own) { return Vec3(place.x, place.y, own.z); });
 }
 
+void HandleCarExitParticle(const Car& car) {
+    ShowExit(Templates().templateCarOutParticle, LevelRoot(), car.GetNode());
+}
+
+
 void HandleCollisionEffect(Vec3 hitPos) {
-    ShowBriefly(Templates().templateCarHitParticle, [&](Vec3) { return hitPos; });
+    ShowBriefly(Templates().templateCarHitParticle, LevelRoot(), [&](Vec3) { return hitPos; });
 }
 
 void SpawnParticleExplode(const Car& car) {
-    ShowBriefly(Templates().templateCarExplodeParticle, [&](Vec3 own) { return car.GetNode().ToWorld(own); });
+    ShowBriefly(Templates().templateCarExplodeParticle, LevelRoot(), [&](Vec3 own) { return car.GetNode().ToWorld(own); });
 }
 
 void SpawnCarDeadSmoke(Car& car) {

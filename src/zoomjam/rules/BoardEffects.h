@@ -2,6 +2,7 @@
 
 #include "core/Vorn.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Template.h"
 
 namespace Vorn::Zoomjam {
 
@@ -9,6 +10,10 @@ class Car;
 
 /// The effects that the rules set off. Those on the board belong to the level; all but the smoke go after a second.
 namespace BoardEffects {
+
+/// For any board. `place` turns the template's own position into the effect's place in the world.
+void ShowBriefly(const Template<>& effect, Node& parent, const std::function<Vec3(Vec3 own)>& place);
+void ShowExit(const Template<>& effect, Node& parent, const Node& vehicle);
 
 /// A puff where a vehicle leaves the view.
 void HandleCarExitParticle(const Car& car);

@@ -15,22 +15,20 @@ constexpr float ARRIVAL_RADIUS = 30;
 constexpr float DEPARTURE_RADIUS = 20;
 
 /// A random point on a circle about the board's middle, as high up as the camera.
-Vec3 GetHelicopterPos(float radius) {
+Vec3 GetHelicopterPos(float radius, const Camera& camera) {
     const float angle = Random::Range(0.0f, 2 * PI);
-    return {radius * std::cos(angle), radius * std::sin(angle), ZoomjamLevel::MainCamera().GetNode().Position().z};
+    return {radius * std::cos(angle), radius * std::sin(angle), camera.GetNode().Position().z};
 }
 
 } // namespace
 
-void ShowTweenRemoveObject(ZoomjamObject& obj, Action finishCallback, Action helicopterArriveCallback) {
-    Node& helicopter = GameAccess::GetZoomjamLevel().SpawnHelicopter();
-    Node& load = obj.GetNode();
-    helicopter.SetPosition(GetHelicopterPos(ARRIVAL_RADIUS));
-    const Vec3 away = ZoomjamLevel::MainCamera().GetNode().Forward() + GetHelicopterPos(DEPARTURE_RADIUS);
+Tween FlyOffWith(Node& helicopter, Node& load, Vec3 pickUp, const Camera& camera, Action finishCallback,
+                 Action helicopterArriveCallback) {
+    helicopter.SetPosition(GetHelicopterPos(ARRIVAL_RADIUS, camera));
+    const Vec3 away = camera.GetNode().Forward() + GetHelicopterPos(DEPARTURE_RADIUS, camera);
     // Most of the way lies outside the view, so the flight is slowest near the board.
-    Tweens::NewSequence(obj)
-        .SetId(obj.TweenRemoveID())
-        .Append(Tweens::Move(helicopter, load.Position(), LEG_SECONDS).SetEase(Ease::OutCubic))
+    return Tweens::NewSequence(load)
+        .Append(Tweens::Move(helicopter, pickUp, LEG_SECONDS).SetEase(Ease::OutCubic))
         .AppendCallback([&helicopter, &load, helicopterArriveCallback] {
             load.SetParent(helicopter);
             Invoke(helicopterArriveCallback);
@@ -41,6 +39,13 @@ void ShowTweenRemoveObject(ZoomjamObject& obj, Action finishCallback, Action hel
             load.SetActive(false);
             Invoke(finishCallback);
         });
+}
+
+void ShowTweenRemoveObject(ZoomjamObject& obj, Action finishCallback, Action helicopterArriveCallback) {
+    Node& load = obj.GetNode();
+    FlyOffWith(GameAccess::GetZoomjamLevel().SpawnHelicopter(), load, load.Position(), ZoomjamLevel::MainCamera(),
+               std::move(finishCallback), std::move(helicopterArriveCallback))
+        .SetId(obj.TweenRemoveID());
 }
 
 } // namespace Vorn::Zoomjam

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "meta/escape/ScreenEscape.h"
+
+namespace Vorn {
+
+void BuildEscapeScreen(ScreenEscape& screen);
+
+} // namespace Vorn
