@@ -235,9 +235,9 @@ bool CheckEscape() {
         const Unpuzzle::Grid& grid = level.Grids.front();
         const Unpuzzle::CarPark park(grid);
         const Escape::Grade grade = Escape::GradeBoard(park, *PlanMoves(park));
-        fmt::print("{:3} {} x {}, {:2} cars, {} free at the start, {} slides, {} presses, {:2} rounds, limit {}\n", number,
-                   grid.Width, grid.Height, grade.cars, grade.freeAtStart, grade.slides, grade.presses, grade.rounds,
-                   grid.MovesLimit);
+        fmt::print("{:3} {} x {}, {:2} cars, {} free at the start, {} slides, {} presses, {:2} rounds, limit {}\n",
+                   number, grid.Width, grid.Height, grade.cars, grade.freeAtStart, grade.slides, grade.presses,
+                   grade.rounds, grid.MovesLimit);
     }
     return isSound;
 }

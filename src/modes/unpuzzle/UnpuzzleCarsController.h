@@ -15,8 +15,8 @@ class Car;
 class OutlineWaypoint;
 class UnpuzzleObject;
 
-/// The rules of an Escape level, and its helpers. A tapped car drives straight on for one move, until it hits something,
-/// parks or reaches the road to the exit. All state lives on the board and its cars.
+/// The rules of an Escape level, and its helpers. A tapped car drives straight on for one move, until it hits
+/// something, parks or reaches the road to the exit. All state lives on the board and its cars.
 class UnpuzzleCarsController : public GameBehaviour {
 public:
     Template<> m_TemplateCarHitParticle;

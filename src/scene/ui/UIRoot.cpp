@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
+#include "scene/meta/escape/EscapeLayout.h"
 #include "scene/meta/home/HomeScreens.h"
 #include "scene/meta/wheel/WheelLayout.h"
 #include "scene/ui/OverlaysLayout.h"
@@ -34,6 +35,7 @@ void AddFeatureScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& po
     AddScreen(screens, BuildLuckyWheel);
 
     // The challenge, daily and escape maps.
+    AddScreen(screens, BuildEscapeScreen);
 
     // The win-streak race.
 }

@@ -107,8 +107,8 @@ Rotator& BuildRotator(Node& root) {
     return rotator;
 }
 
-/// From the middle of the bottom, round the right-hand side, to beyond the top of the tallest screen. Lanes lie on whole
-/// and on half cells, by the grid's size; each ends at a point of its own, and a car is too narrow to touch two.
+/// From the middle of the bottom, round the right-hand side, to beyond the top of the tallest screen. Lanes lie on
+/// whole and on half cells, by the grid's size; each ends at a point of its own, and a car is too narrow to touch two.
 std::vector<Vec2> TraceRightSide(const LotSize& size) {
     constexpr float LANE_GAP = 0.5f, BEND = 0.2f, EXIT_DISTANCE = 16;
     const float road = size.RoadDistance(), last = (size.side - 1) / 2.f;

@@ -5,6 +5,8 @@
 #include "engine/canvas/SafeArea.h"
 #include "engine/canvas/layout/LayoutRule.h"
 #include "engine/platform/Screen.h"
+#include "modes/unpuzzle/UnpuzzleCarsController.h"
+#include "modes/unpuzzle/UnpuzzleGroup.h"
 #include "services/ServicesController.h"
 #include "ui/UIGroup.h"
 #include "ui/level/LevelTracking.h"
@@ -22,8 +24,8 @@ bool RunHelper(Act act, int& useCount, const char* eventPrefix) {
     const GamePlayType board = GameAccess::GamePlay().gamePlayType;
     if (board == GamePlayType::Zoomjam && !act(*GameAccess::GetZoomjam().carsController))
         return false;
-    //@ if (board == GamePlayType::Unpuzzle && !act(*GameAccess::GetUnpuzzle().carsController))
-    //@     return false;
+    if (board == GamePlayType::Unpuzzle && !act(*GameAccess::GetUnpuzzle().carsController))
+        return false;
     LevelTracking::CountUse(useCount, eventPrefix);
     return true;
 }

@@ -20,7 +20,6 @@ const ZoomjamLevelConfig& Templates() {
     return GameAccess::GetZoomjamLevelConfig();
 }
 
-
 Node& LevelRoot() {
     return GameAccess::GetZoomjamLevel().LevelObject();
 }
@@ -46,13 +45,13 @@ void HandleCarExitParticle(const Car& car) {
     ShowExit(Templates().templateCarOutParticle, LevelRoot(), car.GetNode());
 }
 
-
 void HandleCollisionEffect(Vec3 hitPos) {
     ShowBriefly(Templates().templateCarHitParticle, LevelRoot(), [&](Vec3) { return hitPos; });
 }
 
 void SpawnParticleExplode(const Car& car) {
-    ShowBriefly(Templates().templateCarExplodeParticle, LevelRoot(), [&](Vec3 own) { return car.GetNode().ToWorld(own); });
+    ShowBriefly(Templates().templateCarExplodeParticle, LevelRoot(),
+                [&](Vec3 own) { return car.GetNode().ToWorld(own); });
 }
 
 void SpawnCarDeadSmoke(Car& car) {

@@ -38,7 +38,9 @@ Recipe GetRecipe(int number, Dice& dice) {
 
     Recipe recipe;
     recipe.cars = trend * SWING[number % 5] / 1000;
-    const auto has = [&](int first, int percent) { return number > first && (number <= first + 2 || dice.Chance(percent)); };
+    const auto has = [&](int first, int percent) {
+        return number > first && (number <= first + 2 || dice.Chance(percent));
+    };
     const auto grows = [&](int from) { return int(number >= from && !isBreather && dice.Chance(50)); };
     if (has(FIRST_PARKING, 42))
         recipe.parkingBlocks = 1 + grows(40);
@@ -54,7 +56,8 @@ Recipe GetRecipe(int number, Dice& dice) {
     // About a third of the cells stay free, to slide and turn into.
     const int cells = recipe.cars * 14 / 10 + recipe.parkingBlocks + 3 * recipe.rotators;
     recipe.size = {3, 3};
-    for (int axis = dice.Below(2); recipe.size.x * recipe.size.y < cells && recipe.size != Vec2i(LONGEST_SIDE); axis ^= 1)
+    for (int axis = dice.Below(2); recipe.size.x * recipe.size.y < cells && recipe.size != Vec2i(LONGEST_SIDE);
+         axis ^= 1)
         ++recipe.size[axis];
     return recipe;
 }

@@ -68,8 +68,8 @@ std::vector<std::string> FindFaults(const LevelUnpuzzle& level) {
 std::string WriteLevel(int number, const Grid& grid) {
     std::vector<std::string> connections;
     for (const Connection& connection : grid.Connections)
-        connections.push_back(
-            fmt::format(R"({{"Index": {}, "Connects": [{}]}})", connection.Index, fmt::join(connection.Connects, ", ")));
+        connections.push_back(fmt::format(R"({{"Index": {}, "Connects": [{}]}})", connection.Index,
+                                          fmt::join(connection.Connects, ", ")));
     return fmt::format(R"({{
   "Name": "{}",
   "LayerCount": 1,

@@ -19,7 +19,8 @@ Grid ReadBoard(const UnpuzzleLevel& level) {
         throw Failure("there is no board");
     const GridPos size = level.dictEmptyRoads.rbegin()->first + 1;
     const auto indexOf = [&](const UnpuzzleObject* object) { return object->gridPos.x + object->gridPos.y * size.x; };
-    Grid grid{size.x, size.y, level.numberOfMoves, std::vector(size.x * size.y, 0), std::vector(size.x * size.y, 0), {}};
+    Grid grid{size.x, size.y, level.numberOfMoves, std::vector(size.x * size.y, 0), std::vector(size.x * size.y, 0),
+              {}};
     for (const auto& [cell, object] : level.dictObjects)
         grid.Cells[indexOf(object)] = static_cast<int>(object->objectType);
     for (const Car* car : level.listCars)

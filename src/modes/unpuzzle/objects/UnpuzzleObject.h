@@ -30,7 +30,8 @@ public:
     std::string TweenBlinkID() const { return TweenId("Blink"); }
     void KillTweens() const;
 
-    /// Whether the object map holds it. A car is off its cell from a tap until it has hit something, and once it is out.
+    /// Whether the object map holds it. A car is off its cell from a tap until it has hit something, and once it is
+    /// out.
     bool IsOnCell() const;
 
     /// Shows that a car has hit it, unless it is in motion itself.

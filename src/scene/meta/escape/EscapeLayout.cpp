@@ -56,7 +56,9 @@ MapScroller::BaseMapBigItem& BuildBanner(Node& root) {
     path.imgLockedBanner = banner.Picture("imgLockedBanner", "escape/banner_locked").Blocking();
     const auto hands = banner.Group("hands");
     for (int i = 0; i < LEVELS_PER_BANNER; ++i) {
-        const auto place = [&](Kit::Element layer) { return layer.Group("bay").Size(150, 160).At((i - 2) * BAY_WIDTH, 8); };
+        const auto place = [&](Kit::Element layer) {
+            return layer.Group("bay").Size(150, 160).At((i - 2) * BAY_WIDTH, 8);
+        };
         path.listItem.push_back(BuildLevel(place(bays), place(hands)));
     }
     return path;
