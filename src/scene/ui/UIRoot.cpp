@@ -6,7 +6,7 @@
 #include "scene/meta/home/HomeScreens.h"
 #include "scene/meta/wheel/WheelLayout.h"
 #include "scene/ui/OverlaysLayout.h"
-#include "scene/ui/ResultScreensLayout.h"
+#include "scene/ui/result/ResultScreensLayout.h"
 #include "scene/ui/ScreenPlacement.h"
 #include "scene/ui/TutorialLayout.h"
 #include "scene/ui/level/InGameLayout.h"

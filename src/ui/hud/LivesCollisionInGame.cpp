@@ -17,15 +17,15 @@ constexpr int FIRST_BOOSTER_LEVEL = 5;
 
 } // namespace
 
-void LivesCollisionInGame::SetLevel() {
+void LivesCollisionInGame::WriteTitle(Text& title) {
     const PlayerSecret& player = PlayerData();
     if (player.currentGameMode == GameMode::Normal)
-        WriteSagaTitle(*txtLevel);
+        WriteSagaTitle(title);
     else if (player.currentGameMode == GameMode::DailyChallenge)
-        txtLevel->SetText(
+        title.SetText(
             fmt::format("<color=white>Challenge</color> <color=green>{}</color>", player.levelDailyChallenge));
     else
-        WriteChallengeTitle(*txtLevel);
+        WriteChallengeTitle(title);
 }
 
 void LivesCollisionInGame::SetRemainingLives(int remainingLives, bool isHaveExtraLife) {

@@ -16,7 +16,10 @@ public:
     /// The level at which this run last asked for a rating; 0 before the first time.
     int ratingLevelShown = 0;
 
-    void SetLevel() override;
+    /// The name of the level in play, in any mode that has lives.
+    static void WriteTitle(Text& title);
+
+    void SetLevel() override { WriteTitle(*txtLevel); }
     void SetRemainingLives(int remainingLives, bool isHaveExtraLife) override;
     void ShowGroupLevel(const Node* group);
 

@@ -6,6 +6,7 @@
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
 #include "ui/level/LevelTracking.h"
+#include "ui/level/RaceWarning.h"
 #include "zoomjam/choice/RemoteConfig.h"
 
 namespace Vorn {
@@ -39,7 +40,7 @@ void PopUpInGameSettings::HomeBtnFunction() {
         LevelTracking::PushChallengeClick(mode == GameMode::DailyChallenge ? "home_setting" : "home");
     }
 
-    if (IsRacing())
+    if (RaceWarning::IsRacing())
         return WarnOfLosingRace([] {
             ShowScreenHome();
             Services().PushEvent(TrackingEvent::LoseWinStreak("home"));
@@ -50,7 +51,7 @@ void PopUpInGameSettings::HomeBtnFunction() {
 
 void PopUpInGameSettings::ReplayBtnFunction() {
     const char* adPosition = PushReplayClick();
-    if (IsRacing())
+    if (RaceWarning::IsRacing())
         return WarnOfLosingRace([] {
             Services().PushEvent(TrackingEvent::LoseWinStreak("replay"));
             EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
@@ -65,13 +66,8 @@ void PopUpInGameSettings::Awake() {
     AddButtonDisableOnClick(*btnRestart, [this] { ReplayBtnFunction(); });
 }
 
-bool PopUpInGameSettings::IsRacing() {
-    return GetGame().isHaveWinStreak && PlayerData().isInWinStreak && IsSagaLevel();
-}
-
-void PopUpInGameSettings::WarnOfLosingRace([[maybe_unused]] Action quitAction) {
-    //@ UI().GetPopUpLoseProgressWinStreak()->quitWinStreakAction = std::move(quitAction);
-    UI().EnqueuePopup(UI().GetPopUpLoseProgressWinStreak());
+void PopUpInGameSettings::WarnOfLosingRace(Action quitAction) {
+    RaceWarning::Ask(std::move(quitAction));
     Hide();
 }
 

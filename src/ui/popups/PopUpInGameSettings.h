@@ -20,7 +20,6 @@ public:
 private:
     void Awake() override;
 
-    static bool IsRacing();
     void WarnOfLosingRace(Action quitAction);
 
     static void ShowScreenHome();
