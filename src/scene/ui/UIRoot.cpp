@@ -6,11 +6,11 @@
 #include "scene/meta/home/HomeScreens.h"
 #include "scene/meta/wheel/WheelLayout.h"
 #include "scene/ui/OverlaysLayout.h"
-#include "scene/ui/result/ResultScreensLayout.h"
 #include "scene/ui/ScreenPlacement.h"
 #include "scene/ui/TutorialLayout.h"
 #include "scene/ui/level/InGameLayout.h"
 #include "scene/ui/level/LevelPopupsLayout.h"
+#include "scene/ui/result/ResultScreensLayout.h"
 #include "ui/UIGroup.h"
 
 namespace Vorn {

@@ -76,7 +76,8 @@ void BuildNormalLose(NormalLevelLose& layer) {
 }
 
 void AddOfferTimer(ChallengeLevelLose& layer, Kit::Element button) {
-    const Kit::Element timer = button.Picture("imgTimer", "kit/circle").Paint(Kit::INK).Size(128).At(Kit::Right, -84, 8);
+    const Kit::Element timer =
+        button.Picture("imgTimer", "kit/circle").Paint(Kit::INK).Size(128).At(Kit::Right, -84, 8);
     layer.imgTimer = timer;
     layer.imgCircleTimeLimit = timer.Picture("imgCircleTimeLimit", "kit/circle").Paint(Kit::SUN).Fill(7);
     layer.imgCircleTimeLimit->SetFillMethod(FillMethod::Radial);

@@ -41,7 +41,8 @@ Kit::Element NextButton(Kit::Element row, Kit::Element::Name name) {
     return MainButton(row, name, "Next").Icon("icons/next");
 }
 
-Kit::Element SideTrip(Kit::Element row, Kit::Element::Name name, std::string_view caption, Sprite icon, Kit::Tone tone) {
+Kit::Element SideTrip(Kit::Element row, Kit::Element::Name name, std::string_view caption, Sprite icon,
+                      Kit::Tone tone) {
     return row.Button(name, caption, tone).Icon(icon).Size(600, 140).At(0, WinStage::FOOTER_Y);
 }
 
@@ -67,7 +68,8 @@ Kit::Element AddGoldOffer(GoldLevelWin& layer, Kit::Element reward, Kit::Element
 }
 
 Kit::Element AddRaceProgress(Kit::Element stage) {
-    const Kit::Element group = stage.Picture("groupWinStreak", "kit/pill").Size(720, 110).At(0, WinStage::RACE_Y).Hidden();
+    const Kit::Element group =
+        stage.Picture("groupWinStreak", "kit/pill").Size(720, 110).At(0, WinStage::RACE_Y).Hidden();
     const Kit::Element row = group.Row(12);
     row.Picture("icons/race").Size(92);
     row.Label("txtCurrentWinStreak", "0").FontSize(58).Paint(Kit::SUN).Add<UITextCountAnimation>();

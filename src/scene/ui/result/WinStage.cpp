@@ -14,7 +14,8 @@ constexpr float TILE = 900;
 
 void AddScenery(Kit::Element window, Kit::Element::Name name, Sprite sprite, float bottom) {
     const Vec2 tile = sprite.Size() * (TILE / sprite.Size().x);
-    const Kit::Element strip = window.Tiled(name, sprite).Size(2 * TILE, tile.y).Pivot(0, 0).At(Kit::BottomLeft, 0, bottom);
+    const Kit::Element strip =
+        window.Tiled(name, sprite).Size(2 * TILE, tile.y).Pivot(0, 0).At(Kit::BottomLeft, 0, bottom);
     strip.Get<Image>().SetTileSize(tile);
 }
 
@@ -44,10 +45,14 @@ void AddStars(Kit::Element stage) {
 }
 
 void AddSparkles(Kit::Element stage) {
-    constexpr Vec3 SPARKLES[] = {{-420, 690, 70}, {410, 720, 56}, {-500, 260, 50}, {500, 130, 66}, {-495, -260, 60},
-                                 {495, -390, 46}};
-    for (const Vec3 sparkle : SPARKLES)
-        stage.Picture("kit/sparkle").Size(sparkle.z).At(sparkle.x, sparkle.y).Paint(Kit::CREAM).Pulse(0.4f, sparkle.z / 45);
+    constexpr Vec3 SPARKLES[] = {{-420, 690, 70}, {410, 720, 56},   {-500, 260, 50},
+                                 {500, 130, 66},  {-495, -260, 60}, {495, -390, 46}};
+    for (const Vec3& sparkle : SPARKLES)
+        stage.Picture("kit/sparkle")
+            .Size(sparkle.z)
+            .At(sparkle.x, sparkle.y)
+            .Paint(Kit::CREAM)
+            .Pulse(0.4f, sparkle.z / 45);
 }
 
 } // namespace

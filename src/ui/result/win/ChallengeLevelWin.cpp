@@ -14,7 +14,8 @@ struct Prize {
 };
 
 Prize PrizeOf(PlayerSecret& player) {
-    return {player.LevelOf(player.currentGameMode) % 2 != 0, player.currentGameMode == GameMode::ChallengeCrazy ? 2 : 1};
+    return {player.LevelOf(player.currentGameMode) % 2 != 0,
+            player.currentGameMode == GameMode::ChallengeCrazy ? 2 : 1};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/ScreenConfigs.h"
 #include "zoomjam/ZoomjamData.h"
+#include "zoomjam/ZoomjamGroup.h"
 
 namespace Vorn {
 
