@@ -53,7 +53,7 @@ const HudCase HUDS[] = {
      {"btnAddHeart"},
      "",
      "click_btn_in_dailypuzzle"},
-    //@ {"UnpuzzleInGame", "hasLifeCollision true", "Escape 20", "Escape 20", {"btnReplay"}, "escape free", nullptr},
+    {"UnpuzzleInGame", "hasLifeCollision true", "Escape 20", "Escape 20", {"btnReplay"}, "escape free", nullptr},
 };
 
 class EachHud : public LevelJourney, public testing::WithParamInterface<HudCase> {};
@@ -71,7 +71,8 @@ TEST_P(EachHud, ShowsItsTitleAndButtonsAndSpendsHelpersFromStock) {
         EXPECT_EQ(CanTap(button), std::ranges::count(hud.extraButtons, button) > 0) << button;
 
     Tap("btnHint");
-    EXPECT_FALSE(CanTap("btnHint"));
+    // Only the road board holds the button while a hint shows.
+    EXPECT_EQ(CanTap("btnHint"), GamePlay().gamePlayType == GamePlayType::Unpuzzle);
     Tap("btnHelper");
     EXPECT_EQ(PlayerData().helperHintAmount, 1);
     EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
@@ -150,6 +151,26 @@ TEST_F(Hud, WithoutGemsAHelperAndASkipAreEarnedByAWholeAd) {
     EXPECT_TRUE(Shows(UI().GetScreenLevelWin()));
     EXPECT_EQ(PlayerData().level, 7);
     EXPECT_EQ(LastEvent("sra_position")["position"], "skip");
+}
+
+TEST_F(Hud, TheEscapeHudReplaysByItselfAndNeverAsksForGems) {
+    StartWith({"isHaveUnpuzzleModeV2 true"});
+    Play("Escape 20");
+    EXPECT_TRUE(Sees("Moves: "));
+    for (int replays = 1; replays <= 2; ++replays) {
+        Tap("btnReplay");
+        EXPECT_EQ(PlayerData().replayCount, replays);
+    }
+    EXPECT_EQ(SentEvents("click_btn_replay_escape").size(), 2u);
+    EXPECT_EQ(SentEvents("use_replay_1").size(), 1u);
+
+    Tap("btnHint");
+    WatchAd(driver);
+    EXPECT_EQ(LastUse("hint"), "escape ads");
+    EXPECT_EQ(LastEvent("sra_position")["position"], "hint_escape");
+
+    Tap("btnSettings");
+    EXPECT_TRUE(IsShown("btnHome") && !IsShown("btnRestart"));
 }
 
 TEST_F(Hud, ASkipDoesNotWinALevelThatEndedDuringItsAd) {

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float HELPER_SIZE = 170;
 constexpr float TITLE_Y = -80;
-constexpr float SECOND_LINE_Y = -180;
 
 Kit::Element AdButton(Kit::Element row, Kit::Element::Name name, Sprite icon, Kit::Tone tone) {
     const Kit::Element button = row.IconButton(name, icon, tone).Size(HELPER_SIZE);

@@ -12,6 +12,8 @@ namespace Hud {
 
 inline constexpr float TOP_BAND = 230;
 inline constexpr float BOTTOM_BAND = 240;
+/// The middle of what stands under the title, from the top.
+inline constexpr float SECOND_LINE_Y = -180;
 
 /// Which buttons a HUD has beside the helicopter and the hint.
 enum class Extras { None, Skip, SkipAndBarrier };

@@ -28,7 +28,8 @@ void BuildNormal(NormalInGame& hud) {
 void BuildUnpuzzle(UnpuzzleInGame& hud) {
     Hud::TitlePlate(hud, "plate", "icons/escape");
     hud.txtLevel = Hud::Title(hud, "txtLevel");
-    hud.txtMovesLeft = Hud::Moves(hud);
+    // Its number is green, which would be lost on the grass.
+    hud.txtMovesLeft = Kit::Element(hud).Pill("txtMovesLeft", "", 46).At(Kit::Top, 0, Hud::SECOND_LINE_Y - 4);
     hud.btnReplay = Kit::Element(hud).IconButton("btnReplay", "icons/retry", Kit::Orange).At(Kit::TopLeft, 106, -96);
     Hud::AddButtons(hud, Hud::Extras::None);
 }
@@ -46,10 +47,10 @@ void BuildRescue(RescueInGame& hud) {
 }
 
 /// A "+10s" that drifts upwards. One with a `start` always sets out from there, below the top of its parent.
-Template<RectTransform> BonusText(std::string name, float fontSize, std::optional<Vec2> start) {
+Template<RectTransform> BonusText(std::string name, float scale, std::optional<Vec2> start) {
     return {std::move(name), [=](Node& root) -> RectTransform& {
                 const Kit::Element bonus = Kit::Element(root).At(start ? Kit::Top : Kit::Center).Fadeable();
-                bonus.Label("caption", "+10s", Kit::Grand).FontSize(fontSize);
+                bonus.Badge("badge", "+10s", "kit/badge_green").At(0, 0).Scale(scale);
                 UIFadeEffect& fade = bonus.Add<UIFadeEffect>();
                 fade.fadeGraphic = bonus;
                 fade.graphicRectTransform = bonus;
@@ -71,8 +72,8 @@ void BuildChallenge(ChallengeInGame& hud) {
 
     UIChallengePool& pool = hud.GetNode().Add<UIChallengePool>();
     hud.uiChallengePool = pool;
-    pool.fadeEffectTop = BonusText("fadeEffectTop", 60, Vec2(240, -230));
-    pool.fadeEffectMid = BonusText("fadeEffectMid", 96, std::nullopt);
+    pool.fadeEffectTop = BonusText("fadeEffectTop", 1.2f, Vec2(250, -230));
+    pool.fadeEffectMid = BonusText("fadeEffectMid", 1.7f, std::nullopt);
     pool.fadeEffectTopParent = hud.GetNode();
 }
 
