@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vorn {
+
+class ScreenChallenge;
+
+void BuildChallengeScreen(ScreenChallenge& screen);
+
+} // namespace Vorn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vorn {
+
+class ScreenDailyChallenge;
+
+void BuildDailyChallengeScreen(ScreenDailyChallenge& screen);
+
+} // namespace Vorn
