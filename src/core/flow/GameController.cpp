@@ -4,6 +4,7 @@
 #include "core/config/ShopConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Input.h"
+#include "meta/daily/ScreenDailyChallenge.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
@@ -93,6 +94,8 @@ void GameController::OnVictory() {
         player.completedChallengeHard.push_back(player.levelChallengeHard);
     if (player.currentGameMode == GameMode::ChallengeCrazy)
         player.completedChallengeCrazy.push_back(player.levelChallengeCrazy);
+    if (player.currentGameMode == GameMode::DailyChallenge)
+        player.completedDailyChallengeIndex.push_back(UI().GetScreenDailyChallenge()->currentStuckPointIndex);
 }
 
 } // namespace Vorn

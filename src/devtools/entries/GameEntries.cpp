@@ -5,6 +5,7 @@
 #include "devtools/console/CheatCode.h"
 #include "devtools/entries/Entries.h"
 #include "engine/base/Json.h"
+#include "meta/daily/ScreenDailyChallenge.h"
 #include "meta/giftbox/ScreenHomeGiftBox.h"
 #include "meta/home/ScreenHomeSaga.h"
 #include "services/ServiceData.h"
@@ -72,7 +73,7 @@ void AddDailyChallengeCount() {
     player.giftBoxDailyChallengeClaimed = false;
     player.completedDailyChallenge = false;
     player.completedDailyChallengeIndex.clear();
-    //@ GameAccess::UI().GetScreenDailyChallenge()->ResetDailyData();
+    GameAccess::UI().GetScreenDailyChallenge()->ResetDailyData();
 }
 
 void ToggleNoAds(CheatCodeParam& entry) {

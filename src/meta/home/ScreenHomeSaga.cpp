@@ -6,6 +6,7 @@
 #include "core/config/HomeConfig.h"
 #include "core/config/ShopConfig.h"
 #include "engine/platform/Clock.h"
+#include "meta/daily/ScreenDailyChallenge.h"
 #include "meta/giftbox/ScreenHomeGiftBox.h"
 #include "meta/home/UnlockLevel.h"
 #include "meta/ladder/AdLadder.h"
@@ -134,7 +135,7 @@ void ScreenHomeSaga::SetDailyChallengeData() {
         player.giftBoxDailyChallengeClaimed = false;
         player.completedDailyChallenge = false;
         player.completedDailyChallengeIndex.clear();
-        //@ UI().GetScreenDailyChallenge()->ResetDailyData();
+        UI().GetScreenDailyChallenge()->ResetDailyData();
     }
     Config().dailyChallengeConfig->SetDailyChallengeData();
     player.lastLogInDay = today.Ticks();

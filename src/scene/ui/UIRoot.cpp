@@ -3,6 +3,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "scene/meta/escape/EscapeLayout.h"
+#include "meta/challenge/ScreenChallenge.h"
+#include "meta/daily/ScreenDailyChallenge.h"
+#include "scene/meta/challenge/ChallengeLayout.h"
+#include "scene/meta/daily/DailyChallengeLayout.h"
 #include "scene/meta/home/HomeScreens.h"
 #include "scene/meta/wheel/WheelLayout.h"
 #include "scene/ui/OverlaysLayout.h"
@@ -36,6 +40,8 @@ void AddFeatureScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& po
 
     // The challenge, daily and escape maps.
     AddScreen(screens, BuildEscapeScreen);
+    AddScreen(screens, BuildChallengeScreen);
+    AddScreen(screens, BuildDailyChallengeScreen);
 
     // The win-streak race.
 }

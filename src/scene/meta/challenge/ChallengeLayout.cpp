@@ -48,7 +48,8 @@ void AddHeader(ScreenChallenge& screen, Kit::Element safe) {
     screen.night = AddSky(header, "night", "challenge/header_crazy", Color::Hex(0x1b1b45)).Fadeable();
     screen.night->alpha = 0;
 
-    const auto car = header.Picture("imgCar", "cars/body_blue").Scale(0.62f).At(Kit::Bottom, -ScreenChallenge::TAB_X, 112);
+    const auto car =
+        header.Picture("imgCar", "cars/body_blue").Scale(0.62f).At(Kit::Bottom, -ScreenChallenge::TAB_X, 112);
     screen.imgCar = car;
     screen.imgCarFirstWheel = car.Picture("imgCarFirstWheel", "cars/wheel").At(-105, -66);
     screen.imgCarSecondWheel = car.Picture("imgCarSecondWheel", "cars/wheel").At(105, -66);

@@ -12,7 +12,8 @@ namespace {
 using namespace LevelCollection;
 using LadderType = ChallengeLevelCollectionItemType;
 
-// A path is a hairpin to the left and one to the right. A shield stands on each, and what it offers lies inside the bend.
+// A path is a hairpin to the left and one to the right. A shield stands on each, and what it offers lies inside the
+// bend.
 constexpr float PATH_HEIGHT = 540;
 constexpr float BEND_X = 350;
 constexpr float BELOW_VIEW = 400;
@@ -151,7 +152,7 @@ MapScroller::BaseMapBigItem& BuildPath(Node& node, LadderType type) {
     path.footer = footer;
 
     path.propSprites = land.props;
-    for (const Vec2 place : {Vec2(415, 140), Vec2(-415, -130), Vec2(-620, 110), Vec2(620, -110)})
+    for (const Vec2& place : {Vec2(415, 140), Vec2(-415, -130), Vec2(-620, 110), Vec2(620, -110)})
         path.props.push_back(root.Picture("prop", land.props[0]).Size(190).At(place.x, place.y).Paint(land.propTint));
 
     AddNode(root, type, 1);

@@ -27,7 +27,7 @@ void AddSky(Kit::Element root) {
     sky.Rays(2400, Color::WHITE.WithAlpha(0.35f)).At(0, 120);
     auto addClouds = [&](Kit::Element::Name name, float scale, std::initializer_list<Vec2> places) {
         const auto layer = sky.Group(name);
-        for (const Vec2 place : places)
+        for (const Vec2& place : places)
             layer.Picture("map/cloud").Scale(scale).At(place.x, place.y);
     };
     addClouds("far", 0.9f, {{-450, 540}, {490, -230}, {330, 980}, {-300, -640}});
