@@ -2,6 +2,7 @@
 
 #include "meta/challenge/ScreenChallenge.h"
 #include "scene/kit/Widgets.h"
+#include "scene/kit/parts/Controls.h"
 #include "scene/meta/challenge/ChallengeMapLayout.h"
 
 namespace Vorn {
@@ -11,7 +12,7 @@ namespace {
 using namespace LevelCollection;
 
 constexpr float HEADER_HEIGHT = 440;
-constexpr float TABS_HEIGHT = 156;
+constexpr float TABS_HEIGHT = 166;
 /// More than any notch or banner takes from the screen.
 constexpr float BLEED = 400;
 
@@ -38,7 +39,7 @@ void AddCrazyCondition(ScreenChallenge& screen, Kit::Element view) {
 Kit::Element AddSky(Kit::Element header, Kit::Element::Name name, Sprite picture, Color zenith) {
     const auto sky = header.Group(name);
     sky.Plain("zenith", zenith).Fill(0, -BLEED, 0, 0).Blocking();
-    sky.Picture(picture).Pivot(0.5f, 0).At(Kit::Bottom);
+    sky.Picture(picture).Pivot(0.5f, 0).At(Kit::Bottom, 0, -14);
     return sky;
 }
 
@@ -49,7 +50,7 @@ void AddHeader(ScreenChallenge& screen, Kit::Element safe) {
     screen.night->alpha = 0;
 
     const auto car =
-        header.Picture("imgCar", "cars/body_blue").Scale(0.62f).At(Kit::Bottom, -ScreenChallenge::TAB_X, 112);
+        header.Picture("imgCar", "cars/body_blue").Scale(0.62f).At(Kit::Bottom, -ScreenChallenge::TAB_X, 100);
     screen.imgCar = car;
     screen.imgCarFirstWheel = car.Picture("imgCarFirstWheel", "cars/wheel").At(-105, -66);
     screen.imgCarSecondWheel = car.Picture("imgCarSecondWheel", "cars/wheel").At(105, -66);
@@ -59,9 +60,11 @@ void AddHeader(ScreenChallenge& screen, Kit::Element safe) {
     Kit::CurrencyCounter(header, "txtCurrentGold", Kit::Currency::Gold).At(Kit::TopRight, -165, -92);
 }
 
-/// Not one of the kit's buttons, which would turn grey when it is the selected one.
+/// The selected tab takes no taps, and is underlined where another button would turn grey.
 Kit::Element Tab(Kit::Element tabs, Kit::Element::Name name, std::string_view caption, Sprite icon, Kit::Tone tone) {
     const auto tab = tabs.PictureButton(name, fmt::format("kit/button_{}", Kit::NameOf(tone))).Size(460, 132);
+    tab.Get<Kit::ControlLook>().greyFace =
+        tab.Picture("underline", "kit/rounded_small").Size(400, 16).At(Kit::Bottom, 0, -12).Paint(Kit::SUN).Hidden();
     const auto line = tab.Row(14).At(0, 8);
     line.Picture(icon).Size(92);
     line.Label("caption", caption, Kit::LookOf(tone, 62));
@@ -71,10 +74,10 @@ Kit::Element Tab(Kit::Element tabs, Kit::Element::Name name, std::string_view ca
 void AddTabs(ScreenChallenge& screen, Kit::Element safe) {
     const auto tabs = safe.Plain("tabs", Kit::INK).Band(Kit::Top, TABS_HEIGHT, -HEADER_HEIGHT).Blocking();
     tabs.Stretched("shadow", "kit/fade").Band(Kit::Bottom, 50, -50).Paint(Kit::INK.WithAlpha(0.5f));
-    const auto hard = Tab(tabs, "btnTabHard", "Hard", "icons/hard", Kit::Coral).At(-ScreenChallenge::TAB_X, 0);
+    const auto hard = Tab(tabs, "btnTabHard", "Hard", "icons/hard", Kit::Coral).At(-ScreenChallenge::TAB_X, 6);
     screen.btnTabHard = hard;
     screen.imgNotiHard = hard.Alert("imgNotiHard");
-    const auto crazy = Tab(tabs, "btnTabCrazy", "Crazy", "icons/crazy", Kit::Violet).At(ScreenChallenge::TAB_X, 0);
+    const auto crazy = Tab(tabs, "btnTabCrazy", "Crazy", "icons/crazy", Kit::Violet).At(ScreenChallenge::TAB_X, 6);
     screen.btnTabCrazy = crazy;
     screen.imgNotiCrazy = crazy.Alert("imgNotiCrazy");
 }
@@ -92,7 +95,7 @@ void BuildChallengeScreen(ScreenChallenge& screen) {
     AddHeader(screen, safe);
     AddTabs(screen, safe);
     screen.txtNotEnoughGold =
-        safe.Label("txtNotEnoughGold", "Not enough gold!", Kit::Title).Paint(Kit::SUN).At(Kit::Top, 0, -215).Hidden();
+        safe.Label("txtNotEnoughGold", "Not enough gold!", Kit::Title).At(Kit::Top, 0, -215).Hidden();
 }
 
 } // namespace Vorn

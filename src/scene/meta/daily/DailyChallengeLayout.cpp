@@ -76,7 +76,7 @@ void AddProgress(ScreenDailyChallenge& screen, Kit::Element safe) {
     bar.progressBarFill->SetFillAmount(0);
     for (int step = 1; const float x : bar.MARKER_POSITION) {
         frame.Picture("kit/circle").Size(26).At(x, 4).Paint(Kit::CREAM);
-        bar.txtLevel.push_back(frame.Label("txtLevel", fmt::format("Jam {}", step++), Kit::Body).At(x, -74));
+        bar.txtLevel.push_back(frame.Label("txtLevel", fmt::format("Jam {}", step++), Kit::Body).FontSize(42).At(0.94f * x, -72));
     }
     bar.progressBarMarker =
         frame.Picture("progressBarMarker", "daily/marker").Pivot(0.5f, 0).At(bar.MARKER_POSITION[0], 8).Sway(5, 1.6f);
@@ -98,7 +98,7 @@ void AddButtons(ScreenDailyChallenge& screen, Kit::Element safe) {
                                  .At(Kit::Bottom, 0, 95)
                                  .Icon("icons/home");
 
-    const auto hand = safe.Group("imgHand").Size(100).At(Kit::Bottom, 380, 80).Hidden();
+    const auto hand = safe.Group("imgHand").Size(100).At(Kit::Bottom, 350, 62).Hidden();
     hand.Picture("hand", "icons/hand").Pivot(0.4f, 0.96f).At(0, 0).Scale(0.8f).Rotate(35);
     screen.imgHand = Animate(hand, {{"point"}});
 }
