@@ -34,7 +34,7 @@ protected:
     void WinAndReturn() {
         Run("wait 0.5\nsolve");
         Tap("btnNext");
-        WaitUntil([] { return Shows(UI().GetScreenChallenge()); });
+        WaitPastAdFor(UI().GetScreenChallenge());
         Wait(0.1);
     }
 
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(Challenge, AHardLevelIsUnlockedLostReplayedAndWon) {
-    OpenAt(17, "set gold 500\nflag ShowFullAdsCondition 999");
+    OpenAt(17, "set gold 500");
     Tap("Level-2/btnUnlock");
     EXPECT_EQ(LookOf(2), "Unlocked");
     EXPECT_TRUE(IsShown("Level-2/imgReward2") && !IsShown("Level-2/imgReward1"));
@@ -105,7 +105,7 @@ TEST_F(Challenge, AnUnlockNeedsTheWholePriceAndTakesItOnce) {
 }
 
 TEST_F(Challenge, TheTenthHardWinOpensTheCrazyLadder) {
-    OpenAt(52, "set gold 500\nflag ShowFullAdsCondition 999\nset unlockedChallengeHard [1,2,3,4,5,6,7,8,9,10]\n"
+    OpenAt(52, "set gold 500\nset unlockedChallengeHard [1,2,3,4,5,6,7,8,9,10]\n"
                "set playedChallengeHard [1,2,3,4,5,6,7,8,9]\nset completedChallengeHard [1,2,3,4,5,6,7,8,9]");
     Tap("btnTabCrazy");
     EXPECT_TRUE(Sees("9/10"));

@@ -21,12 +21,12 @@ protected:
         Tap(button);
         Run("wait 0.5\nsolve");
         Tap("btnNoThanks");
-        WaitUntil([] { return Shows(UI().GetScreenDailyChallenge()); });
+        WaitPastAdFor(UI().GetScreenDailyChallenge());
     }
 };
 
 TEST_F(DailyChallenge, ADayLeadsThroughItsGiftToTheNext) {
-    StartAt(12, "flag ShowFullAdsCondition 999");
+    StartAt(12);
     Tap("btnDailyChallenge");
     const std::string place = Place();
     EXPECT_TRUE(Sees(place));

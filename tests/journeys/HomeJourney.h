@@ -34,6 +34,14 @@ protected:
         UI().ShowScreen(Home());
     }
 
+    /// Closes the interstitial, if one comes before the screen.
+    void WaitPastAdFor(const Vorn::ScreenUI& screen) {
+        WaitUntil([&] { return Shows(screen) || IsAdShowing(); });
+        if (IsAdShowing())
+            CloseAd(driver);
+        WaitUntil([&] { return Shows(screen); });
+    }
+
     /// Taps the same spot on three frames running.
     void Hammer(std::string_view name) {
         WaitUntil([&] { return CanTap(name); });
