@@ -58,10 +58,20 @@ TEST_F(DailyChallenge, ADayLeadsThroughItsGiftToTheNext) {
 
     driver.MoveClock(DAY);
     Tap("btnHome");
+    Tap("PopUpHomeTicket/btnClose");
     Tap("btnDailyChallenge");
     EXPECT_NE(Place(), place);
     EXPECT_TRUE(Sees(Place()) && IsShown("giftBoxClose") && CanTap("btnPlay"));
     EXPECT_EQ(OpenJams(), 3u);
+}
+
+TEST_F(DailyChallenge, OpensByItselfOnceAfterLevelEight) {
+    StartAt(8);
+    WinAndGoHome();
+    WaitFor("Daily Challenge");
+    Tap("btnHome");
+    Wait(2);
+    EXPECT_TRUE(Shows(Home()));
 }
 
 TEST_F(DailyChallenge, NeitherQuittingNorTheClockPaysAGiftTwice) {
