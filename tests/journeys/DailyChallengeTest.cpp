@@ -97,7 +97,7 @@ TEST_F(DailyChallenge, GiftsGoRoundAndFallBackToGold) {
         int box, hints, helicopters;
         Gift::Type type;
     } cases[] = {
-        {1, 0, 0, Gift::Trail}, {2, 0, 0, Gift::Gold}, {3, 2, 5, Gift::Hint}, {4, 0, 0, Gift::Gold},
+        {1, 0, 0, Gift::Trail}, {2, 0, 0, Gift::Gold},       {3, 2, 5, Gift::Hint}, {4, 0, 0, Gift::Gold},
         {5, 0, 0, Gift::Trail}, {7, 3, 2, Gift::Helicopter}, {3, 3, 3, Gift::Gold},
     };
     Start();

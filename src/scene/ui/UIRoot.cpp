@@ -2,11 +2,11 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
-#include "scene/meta/escape/EscapeLayout.h"
 #include "meta/challenge/ScreenChallenge.h"
 #include "meta/daily/ScreenDailyChallenge.h"
 #include "scene/meta/challenge/ChallengeLayout.h"
 #include "scene/meta/daily/DailyChallengeLayout.h"
+#include "scene/meta/escape/EscapeLayout.h"
 #include "scene/meta/home/HomeScreens.h"
 #include "scene/meta/wheel/WheelLayout.h"
 #include "scene/ui/OverlaysLayout.h"

@@ -76,7 +76,8 @@ void AddProgress(ScreenDailyChallenge& screen, Kit::Element safe) {
     bar.progressBarFill->SetFillAmount(0);
     for (int step = 1; const float x : bar.MARKER_POSITION) {
         frame.Picture("kit/circle").Size(26).At(x, 4).Paint(Kit::CREAM);
-        bar.txtLevel.push_back(frame.Label("txtLevel", fmt::format("Jam {}", step++), Kit::Body).FontSize(42).At(0.94f * x, -72));
+        bar.txtLevel.push_back(
+            frame.Label("txtLevel", fmt::format("Jam {}", step++), Kit::Body).FontSize(42).At(0.94f * x, -72));
     }
     bar.progressBarMarker =
         frame.Picture("progressBarMarker", "daily/marker").Pivot(0.5f, 0).At(bar.MARKER_POSITION[0], 8).Sway(5, 1.6f);
