@@ -80,10 +80,16 @@ ParkingBlock& BuildParkingBlock(Node& root) {
 
 LinkArm& AddArm(Node& root, GridPos direction) {
     Node& node = root.AddChild("linkArm", false);
-    node.SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(float(-direction.y), float(direction.x)))});
+    const float angle = glm::degrees(std::atan2(float(-direction.y), float(direction.x)));
+    node.SetLocalEulerAngles({0, 0, angle});
     AddModel(node, "bar", "unpuzzle/link_arm");
     auto& arm = node.Add<LinkArm>();
     arm.direction = direction;
+
+    // The tray undoes the arm's stretch and turn, so that it fills its cell.
+    Node& end = AddNode(node, "end", {glm::length(Vec2(direction)) / arm.Stretch(), 0, 0});
+    end.SetLocalScale({1 / arm.Stretch(), 1, 1});
+    AddModel(end, "tray", "unpuzzle/link_tray", angle);
     return arm;
 }
 

@@ -25,8 +25,7 @@ UnpuzzleObject* GetBlocker(const Turn& turn) {
 } // namespace
 
 void LinkArm::OnEnable() {
-    const bool isCorner = direction.x != 0 && direction.y != 0;
-    GetNode().SetLocalScale({isCorner ? 1.5f : 1, 1, 1});
+    GetNode().SetLocalScale({Stretch(), 1, 1});
 }
 
 void Rotator::Init() {

@@ -11,6 +11,9 @@ public:
     GridPos direction{1, 0};
     Ref<Car> car;
 
+    /// An arm to a corner is longer than one to a side.
+    float Stretch() const { return direction.x != 0 && direction.y != 0 ? 1.5f : 1; }
+
 private:
     void OnEnable() override;
 };
