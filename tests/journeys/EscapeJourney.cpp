@@ -79,6 +79,19 @@ TEST_F(Escape, AnAdBuysTenMoreMoves) {
     Run("solve");
 }
 
+TEST_F(Escape, AWinUnderThePausePopupComesWhenItCloses) {
+    Play({"v"});
+    TapCell({0, 0});
+    Tap("btnSettings");
+    Wait(4);
+    ASSERT_TRUE(CarNumber(0).isGetOut);
+    EXPECT_FALSE(GamePlay().IsWin());
+    Tap("btnClose");
+    WaitUntil([] { return GamePlay().IsWin(); });
+    Wait(2);
+    EXPECT_EQ(PlayerData().levelUnpuzzle, 5);
+}
+
 TEST_F(Escape, AStuckBoardIsTriedAgain) {
     Play({"^ > . <"});
     TapCell({0, 0});

@@ -66,9 +66,9 @@ void UnpuzzleCarsController::StopMoveCar(Car& car, UnpuzzleObject& objectGetHit,
         return;
     car.OnStopCarMovement();
     HandleCollisionEffect(hitPos);
-    const auto onStanding = [] {
-        if (GamePlay().IsPlaying())
-            CheckLoseCondition();
+    const auto onStanding = [this, &car] {
+        if (!car.isGetOut)
+            Judge();
     };
     car.MoveBackWhenCollide(
         objectGetHit, [this] { UpdateHiddenCars(); }, onStanding);
@@ -82,7 +82,7 @@ void UnpuzzleCarsController::StopMoveCar(Car& car, Vec3 movePos) {
     car.MoveToParkingBlock(movePos, [this, movePos] {
         UpdateHiddenCars();
         HandleCarExitParkingBlock(movePos);
-        OnCarGone();
+        Judge();
     });
 }
 
@@ -100,10 +100,22 @@ void UnpuzzleCarsController::HandleCarExit(const Car& car) {
     HandleCarExitParticle(car);
     if (std::ranges::none_of(ListCars(), &Car::isMovingOut))
         UpdateBarrierDisplay(0);
-    OnCarGone();
+    Judge();
 }
 
-void UnpuzzleCarsController::OnCarGone() {
+void UnpuzzleCarsController::OnSpawnLevel() {
+    m_IsVerdictOwed = false;
+    UI().GetScreenInGame()->SetMovesLeft(GetUnpuzzleLevel().numberOfMoves);
+}
+
+void UnpuzzleCarsController::Update() {
+    if (m_IsVerdictOwed && !ListCars().empty())
+        Judge();
+}
+
+void UnpuzzleCarsController::Judge() {
+    // Cars drive on under a popup, which must not leave the player with an empty board and no win.
+    m_IsVerdictOwed = !GamePlay().IsPlaying() && !GamePlay().IsWin();
     if (!GamePlay().IsPlaying())
         return;
     if (IsAnyCarLeft())
@@ -196,13 +208,12 @@ bool UnpuzzleCarsController::RemoveRandomCar() {
     if (wasLast)
         UI().GetScreenInGame()->SetBtnHelperInteractable(false);
 
+    const auto onGone = [this, &level, wasLast] {
+        if (wasLast && std::ranges::none_of(level.helicopterList, &Node::IsActiveSelf))
+            Judge();
+    };
     // By the time the helicopter arrives, a car that is backing or turning has reached its cell.
-    Zoomjam::FlyOffWith(level.SpawnHelicopter(), car.GetNode(), level.GetCellPosition(car.gridPos), MainCamera(),
-                        [&level, wasLast] {
-                            if (wasLast && GamePlay().IsPlaying() &&
-                                std::ranges::none_of(level.helicopterList, &Node::IsActiveSelf))
-                                EventController::RaiseEvent(EventList::GamePlay::LEVEL_WIN);
-                        })
+    Zoomjam::FlyOffWith(level.SpawnHelicopter(), car.GetNode(), level.GetCellPosition(car.gridPos), MainCamera(), onGone)
         .SetId(car.TweenRemoveID());
     return true;
 }

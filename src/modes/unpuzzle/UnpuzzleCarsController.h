@@ -16,7 +16,7 @@ class OutlineWaypoint;
 class UnpuzzleObject;
 
 /// The rules of an Escape level, and its helpers. A tapped car drives straight on for one move, until it hits
-/// something, parks or reaches the road to the exit. All state lives on the board and its cars.
+/// something, parks or reaches the road to the exit. The state of play lives on the board and its cars.
 class UnpuzzleCarsController : public GameBehaviour {
 public:
     Template<> m_TemplateCarHitParticle;
@@ -24,7 +24,7 @@ public:
     Template<> m_TemplateParkingBlockParticle;
     Template<> m_TemplateCarRevealParticle;
 
-    void OnSpawnLevel() { AddMoves(0); }
+    void OnSpawnLevel();
 
     static bool CanStartMoveCar(const Car& car);
     void StartMoveCar(Car& car);
@@ -58,7 +58,10 @@ private:
     static void UpdateUIOnStartMoveCarOut();
     static void UpdateBarrierDisplay(float angle);
     static void BlinkAllCarWhenStuck();
-    static void OnCarGone();
+
+    void Update() override;
+    /// Wins or loses the level if it is decided: at once, or else as soon as play goes on.
+    void Judge();
 
     /// The effect is gone after a second.
     static void HandleParticleEffect(const Template<>& particle, Vec3 pos);
@@ -68,6 +71,7 @@ private:
     void HandleCarExitParkingBlock(Vec3 pos) const { HandleParticleEffect(m_TemplateParkingBlockParticle, pos); }
 
     std::vector<int> m_ListTutorialLevel{1, 2, 3};
+    bool m_IsVerdictOwed = false;
 };
 
 } // namespace Vorn::Unpuzzle

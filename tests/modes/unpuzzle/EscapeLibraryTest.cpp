@@ -75,6 +75,7 @@ TEST_F(EscapeLibrary, TheCheckFindsWhatIsWrongWithALevel) {
 
 TEST_F(EscapeLibrary, TheScanReportsOnlyItsFixedNumbersUntilAFileBreaksARule) {
     Start();
+    Log::SetFilter(LogLevel::Info);
     GetUnpuzzle().LogFindObject();
     EXPECT_TRUE(Logged("[11,21,47,84,86]"));
     UseFile(30, WriteLevel(30, DrawGrid({"^ ?"})));

@@ -259,8 +259,7 @@ TEST_P(EscapeRush, WildTapsLeaveTheBoardSound) {
             Frames(dice.Below(1 + GetParam() / 20));
         }
         Frames(5 * GetParam());
-        if (GamePlay().IsPlaying())
-            ExpectSoundBoard();
+        ExpectSoundBoard();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/result/lose/UnpuzzleLevelLose.h"
 
+#include "modes/unpuzzle/UnpuzzleCarsController.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
 
@@ -32,7 +33,7 @@ void UnpuzzleLevelLose::AddMoves() {
     LeaveByRewardAd([] {
         Services().PushEvent(TrackingEvent::RewardAdsGameMode("add_move", "escape"));
         Services().PushEvent(TrackingEvent::SRAPosition("moves_escape"));
-        //@ GetUnpuzzle().carsController->AddMoves(EXTRA_ESCAPE_MOVES);
+        Unpuzzle::UnpuzzleCarsController::AddMoves(EXTRA_ESCAPE_MOVES);
         Resume();
     });
 }
