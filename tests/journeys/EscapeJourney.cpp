@@ -41,6 +41,7 @@ TEST_F(Escape, TheMapPointsAtLevelOneOnceAndAnyLevelPlaysTheCurrentOne) {
     OpenMap();
     EXPECT_TRUE(IsShown("handTutorial"));
     EXPECT_TRUE(IsShown("Level-10/imgLocked"));
+    EXPECT_TRUE(IsShown("Level-10/imgGiftBoxBig"));
     EXPECT_FALSE(IsShown("Level-11"));
     EXPECT_FALSE(CanTap("Level-6/btnPlay"));
     Tap("Level-4/btnPlay");

@@ -18,17 +18,16 @@ constexpr float BAY_WIDTH = 190;
 /// The hands lie in a layer of their own, so that the next level does not cover one.
 UnpuzzleLevelCollectionItem& BuildLevel(Kit::Element bay, Kit::Element hand) {
     auto& item = bay.Add<UnpuzzleLevelCollectionItem>();
-    const auto play = bay.PictureButton("btnPlay", "escape/node_current").Sound(Kit::Click::Play);
-    item.button = play;
-    item.giftBoxSmall = play.Picture("giftBoxSmall", "gifts/escape_closed").Size(100).At(62, 56);
-    const auto passed = bay.PictureButton("btnCompleted", "escape/node_done");
-    item.btnCompleted = passed;
+    item.button = bay.PictureButton("btnPlay", "escape/node_current").Sound(Kit::Click::Play);
+    item.btnCompleted = bay.PictureButton("btnCompleted", "escape/node_done");
     item.imgLocked = bay.Picture("imgLocked", "escape/node_locked").Blocking();
+    // The opened box shows once the waiting one no longer covers it.
+    item.giftBoxSmall = bay.Picture("giftBoxSmall", "gifts/escape_open").Size(84).At(36, 42);
+    item.imgGiftBoxBig = bay.Picture("imgGiftBoxBig", "gifts/escape_closed").Size(230).At(0, 26).Sway(4, 1.2f);
     item.textLevel = bay.Label("textLevel", "1", Kit::Outlined).FontSize(56).Width(104).At(0, -14);
-    item.imgGiftBoxBig = passed.Picture("imgGiftBoxBig", "gifts/escape_closed").Size(210).At(0, 16).Sway(7, 0.9f);
 
     const auto pointer = hand.Group("handTutorial").Size(100).At(0, 0).Hidden();
-    pointer.Picture("icons/hand").Pivot(0.4f, 0.96f).At(20, -30);
+    pointer.Picture("icons/hand").Pivot(0.4f, 0.96f).At(26, 0).Rotate(35).Scale(0.62f);
     item.handTutorial = pointer;
     return item;
 }
@@ -37,7 +36,7 @@ void BuildOffer(UnpuzzleLevelCollectionPath& path, Kit::Element cell) {
     const auto board = cell.Picture("imgBoardLockedBanner", "escape/board").Size(900, 330).At(Kit::Top, 0, -415);
     path.imgBoardLockedBanner = board;
     board.Label("title", "Unlock 5 more levels", Kit::Heading).Width(700).At(0, 84);
-    const auto gold = board.Button("btnUnlockBannerGold", "", Kit::Go).Size(350, 140).At(-190, -34);
+    const auto gold = board.Button("btnUnlockBannerGold", "", Kit::Sun).Size(350, 140).At(-190, -34);
     path.btnUnlockBannerGold = gold;
     path.txtGoldCost = gold.Price("txtGoldCost", "icons/coin");
     path.uiShinyBtnUnlockBannerGold = gold.Shiny();
