@@ -213,7 +213,8 @@ bool UnpuzzleCarsController::RemoveRandomCar() {
             Judge();
     };
     // By the time the helicopter arrives, a car that is backing or turning has reached its cell.
-    Zoomjam::FlyOffWith(level.SpawnHelicopter(), car.GetNode(), level.GetCellPosition(car.gridPos), MainCamera(), onGone)
+    Zoomjam::FlyOffWith(level.SpawnHelicopter(), car.GetNode(), level.GetCellPosition(car.gridPos), MainCamera(),
+                        onGone)
         .SetId(car.TweenRemoveID());
     return true;
 }
