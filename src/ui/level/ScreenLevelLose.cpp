@@ -26,7 +26,11 @@ void ScreenLevelLose::ResetLoseCount() {
 
 void ScreenLevelLose::Continue() {
     ClickBtnContinue();
-    GetZoomjam().carsController->SetContinue();
+    Zoomjam::CarsController& rules = *GetZoomjam().carsController;
+    // After a crash on the last move, the continue would buy a board that takes no taps.
+    if (rules.GetMovesLeft() == 0)
+        rules.AddMoves(1);
+    rules.SetContinue();
     EventController::RaiseEvent(EventList::GamePlay::LEVEL_CONTINUE);
 }
 

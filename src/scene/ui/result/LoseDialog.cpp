@@ -17,6 +17,9 @@ using namespace ResultPieces;
 
 namespace {
 
+/// Kept free at the top, for the home button and the counter.
+constexpr float CORNER_ROOM = 150;
+
 Kit::Element Well(Kit::Element column) {
     return column.Inset("gain", 680).Padding(30, 14, 30, 14).Row(22);
 }
@@ -32,6 +35,7 @@ void AddRollingCar(Kit::Element row) {
 } // namespace
 
 LoseDialog::LoseDialog(Element host, std::string_view title) : Dialog(host, title), m_Host(host) {
+    host.Part("safeArea").Fill(0, CORNER_ROOM, 0, Kit::BANNER_ROOM);
     LossPicture& loss = Add<LossPicture>();
     loss.imgLoss = Picture("imgLoss", "lose/car_crash");
     loss.txtLoss = Label("txtLoss", "").FontSize(52);

@@ -8,6 +8,9 @@ namespace Vorn::WinStage {
 
 namespace {
 
+/// Gold light turns muddy over the usual shade.
+constexpr Color DUSK = Color::Hex(0x35207a, 0.93f);
+constexpr Color AFTERGLOW = Color::Hex(0xff6fae);
 constexpr Vec2 WINDOW{790, 490};
 /// The width of one tile of the scenery, which is also how far the drive's clip moves it.
 constexpr float TILE = 900;
@@ -24,11 +27,11 @@ void AddDrive(SharedLayerLevelWin& shared, Kit::Element card) {
     const Kit::Element window = card.Picture("window", "kit/rounded").Size(WINDOW.x, WINDOW.y).At(0, 205).Clip();
     window.Stretched("sky", "wheel/sky");
     AddScenery(window, "clouds", "wheel/layer_clouds", 290);
-    AddScenery(window, "town", "wheel/layer_town", 140);
-    AddScenery(window, "street", "wheel/layer_street", -45);
+    AddScenery(window, "town", "wheel/layer_town", 117);
+    AddScenery(window, "street", "wheel/layer_street", -68);
 
     const Kit::Element vehicle = window.Group("arrival").Group("vehicle");
-    const auto add = [&](Sprite sprite) { return vehicle.Picture(sprite).Pivot(0.5f, 0).At(Kit::Bottom, 0, 10); };
+    const auto add = [&](Sprite sprite) { return vehicle.Picture(sprite).Pivot(0.5f, 0).At(Kit::Bottom, 0, -6); };
     shared.imgCar = {add("win/car"), add("win/ambulance"), add("win/fire_truck")};
     window.Add<Animator>("win_drive");
 }
@@ -63,11 +66,12 @@ Kit::Element Add(Kit::Element layer) {
 
 void BuildCelebration(SharedLayerLevelWin& shared) {
     const Kit::Element root(shared);
-    root.Backdrop();
+    root.Backdrop().Paint(DUSK);
     const Kit::Element stage = Add(root);
     const Kit::Element light = stage.Group("light").Size(0).At(0, 330);
-    light.Glow(2300, Kit::ORANGE.WithAlpha(0.55f));
-    light.Rays(2700, Kit::SUN.WithAlpha(0.8f));
+    light.Glow(2800, AFTERGLOW.WithAlpha(0.9f));
+    light.Glow(1700, Kit::SUN);
+    light.Rays(2700, Kit::CREAM.WithAlpha(0.55f));
     AddSparkles(stage);
 
     const Kit::Element card = stage.Group("card");
