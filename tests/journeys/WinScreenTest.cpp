@@ -144,6 +144,30 @@ TEST_F(WinScreen, ChallengesPayHelpersByLadderAndLevel) {
     }
 }
 
+TEST_F(WinScreen, ASecondClickBeforeTheInterstitialEndsPaysNothing) {
+    StartWith();
+    PlayerData().level = 12;
+    PlayerData().helperHelicopterAmount = 0;
+    Win("ChallengeHard 1");
+    Wait(GetGame().timeDelayFullAds);
+    Tap("btnNext");
+    // The ad covers the button as soon as it is up, which a network's need not be.
+    Playtest::FindNodes("btnNext").at(0)->Get<Button>()->onClick();
+    WatchAd(driver);
+    EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
+}
+
+TEST_F(WinScreen, WithNoAdReadyThePlainRewardIsStillThere) {
+    Start();
+    ChangeServices(driver, [](auto& settings) { settings.adSupply = Sdk::Local::AdSupply::NoFill; });
+    Restart();
+    Win("Normal 2");
+    Tap("btnGoldReward");
+    EXPECT_EQ(PlayerData().gold, 0);
+    Tap("btnNoThanks");
+    EXPECT_EQ(PlayerData().gold, LevelGold());
+}
+
 TEST_F(WinScreen, ARescuePaysTheWholeSecondsLeftAndAtLeastTen) {
     StartWith();
     const auto secondsLeft = [] {
