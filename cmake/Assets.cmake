@@ -5,9 +5,6 @@ set(ASSET_OUTPUT_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets)
 
 foreach(folder animations config models resources)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ASSET_SOURCE_DIR}/${folder}/*)
-    if(NOT files)
-        continue()
-    endif()
     # The list is an input too, so that a removed file leaves the copy.
     set(list ${CMAKE_BINARY_DIR}/copied/${folder}.list)
     set(stamp ${CMAKE_BINARY_DIR}/copied/${folder}.stamp)
