@@ -12,6 +12,7 @@
 #include "scene/FeedbackSetup.h"
 #include "scene/devtools/DevToolsLayout.h"
 #include "scene/driveout/DriveOutScene.h"
+#include "scene/meta/shop/RevealLayout.h"
 #include "scene/services/ServicesScene.h"
 #include "scene/ui/UIRoot.h"
 #include "scene/unpuzzle/UnpuzzleScene.h"
@@ -47,6 +48,7 @@ void BuildGamePlay(GamePlayGroup& gamePlay) {
     gamePlay.zoomjam = BuildZoomjam(node.AddChild("zoomjam", false));
     gamePlay.driveOut = BuildDriveOut(node.AddChild("driveOut", false));
     gamePlay.unpuzzle = BuildUnpuzzle(node.AddChild("unpuzzle", false));
+    gamePlay.envUnlockNewCar = BuildShowcase(node.AddChild("envUnlockNewCar", false));
     gamePlay.envHomeScreen = node.AddChild("envHomeScreen", false).Add<EnvHomeScreen>();
 }
 

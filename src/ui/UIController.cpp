@@ -1,6 +1,7 @@
 #include "ui/UIController.h"
 
 #include "core/flow/GamePlayGroup.h"
+#include "meta/shop/ScreenUnlockNewCar.h"
 #include "ui/UIGroup.h"
 #include "ui/level/ScreenInGame.h"
 #include "ui/level/ScreenLevelLose.h"
@@ -30,7 +31,7 @@ void UIController::HandleNewGame() {
     UI().ClearQueuePopup();
     if (GetGamePlayData().isShowUnlockNewCar) {
         // The reveal ends by raising the event again.
-        //@ UI().GetScreenUnlockNewCar()->unlockCarStrategy = UnlockCarStrategy::Gameplay;
+        UI().GetScreenUnlockNewCar()->unlockCarStrategy = UnlockCarStrategy::Gameplay;
         return UI().ShowScreen(UI().GetScreenUnlockNewCar());
     }
     if (GetGame().hasGemShop) {

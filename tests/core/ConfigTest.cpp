@@ -87,7 +87,7 @@ TEST_F(ConfigTest, GiftBoxCarsAreNotSoldOnTheThirdMap) {
     game.sagaMapVersion = 3;
     while (const ItemData* car = shop->GetRandomCarItemData())
         ShopConfig::SetItemState(player.unlockedCarSkin, *car, ItemState::Unlocked);
-    EXPECT_THAT(player.unlockedCarSkin, testing::UnorderedElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(player.unlockedCarSkin, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7));
     EXPECT_TRUE(shop->GetRandomGiftBoxCarItemData()->isUnlockByGiftBox);
     game.sagaMapVersion = 2;
     EXPECT_NE(shop->GetRandomCarItemData(), nullptr);
@@ -113,8 +113,7 @@ TEST_F(ConfigTest, TrailsAreClaimedOnceEachAndKeepTheirFirstMoment) {
 TEST_F(ConfigTest, AuthoringGivesTheShippedAnalyticsIds) {
     ShopConfig authored = *shop;
     for (CarData& car : authored.carItemData)
-        if (car.isUnlockedInLevel == 0)
-            car.idEvent.clear();
+        car.idEvent.clear();
     const size_t count = shop->carItemData.size();
     authored.SetItemData({std::vector<ListMaterialConfig>(count), std::vector<Template<Zoomjam::Car>>(count),
                           std::vector<Sprite>(count), std::vector<Sprite>(count)});

@@ -78,10 +78,9 @@ TEST_F(LevelFlowTest, AWinReportsTheThreeSwitches) {
 
 TEST_F(LevelFlowTest, ALevelThatGivesACarWaitsForItsReveal) {
     StartWithNotingBoards();
-    GamePlay().envUnlockNewCar = GamePlay().GetNode().AddChild("reveal", false).Add<GameBehaviour>();
     GetGame().isLevelUnlockCar = true;
     EXPECT_EQ(Play(13), Calls{});
-    EXPECT_TRUE(IsShown("reveal"));
+    EXPECT_TRUE(IsShown("envUnlockNewCar"));
     PlayerData().unlockedCarSkin = {5};
     EXPECT_EQ(Play(13), Calls{"road 13"});
     EXPECT_FALSE(GetGamePlayData().isShowUnlockNewCar);

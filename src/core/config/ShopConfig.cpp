@@ -91,6 +91,12 @@ void ShopConfig::SetItemState(std::vector<int>& ownedList, std::map<int, int64_t
         unlockTimes.try_emplace(itemId, Clock::Now().Ticks());
 }
 
+void ShopConfig::OwnFirstItems(PlayerSecret& player) {
+    for (std::vector<int>* ownedList : {&player.unlockedCarSkin, &player.unlockedTrail})
+        if (GetItemState(*ownedList, 0) == ItemState::Locked)
+            SetOwned(*ownedList, 0, ItemState::Unlocked);
+}
+
 const ItemData* ShopConfig::GetRandomCarItemData() const {
     return PickOne(NotOwned(carItemData, PlayerData().unlockedCarSkin, IsOnSale));
 }

@@ -39,6 +39,9 @@ public:
     static void SetItemState(std::vector<int>& ownedList, std::map<int, int64_t>& unlockTimes, int itemId,
                              ItemState value);
 
+    /// Makes sure that the player owns the first car and the first trail.
+    static void OwnFirstItems(PlayerSecret& player);
+
     /// Each picks anew among the items not yet owned, and gives null when none is left.
     const ItemData* GetRandomCarItemData() const;
     const ItemData* GetRandomTrailItemData() const;

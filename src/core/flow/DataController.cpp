@@ -1,6 +1,7 @@
 #include "core/flow/DataController.h"
 
 #include "core/config/GameConfig.h"
+#include "core/config/ShopConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Device.h"
 #include "services/ServicesController.h"
@@ -50,6 +51,7 @@ void DataController::LoadData() {
     LoadData<PlayerSecret>(PLAYER_DATA_KEY);
     LoadData<UserVersionData>(UserVersionData::KEY);
     m_PlayerSecret = Pool::Share<PlayerSecret>();
+    ShopConfig::OwnFirstItems(*m_PlayerSecret);
     ++m_PlayerSecret->session;
     m_PlayerSecret->lastVersion = Device::Version();
     Log::Info("Version {}", Device::Version());

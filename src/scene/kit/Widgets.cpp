@@ -1,5 +1,6 @@
 #include "scene/kit/Widgets.h"
 
+#include "scene/meta/shop/FreeGemsLayout.h"
 #include "ui/gradient/UIFullGradient.h"
 #include "ui/gradient/UIThemeGradient.h"
 
@@ -92,9 +93,7 @@ Element BuyGemPanel(Element parent) {
     panel.backdrop.GetNode().SetParent(root.GetNode(), false);
     panel.backdrop.ToBack();
     panel.Close("btnCloseBuyGem").Get<Engine::Button>().onClick.Add(popUp, &UIBuyGemPopUp::Hide);
-    CurrencyCounter(panel, "gems", Currency::Gem);
-    panel.Showcase("offer", "rewards/gems_medium");
-    //@ the free-gems widget (UIClaimGemAds) takes the place of the picture above
+    AddFreeGems(panel, CurrencyCounter(panel, "gems", Currency::Gem));
     return root;
 }
 

@@ -8,6 +8,8 @@
 #include "scene/meta/daily/DailyChallengeLayout.h"
 #include "scene/meta/escape/EscapeLayout.h"
 #include "scene/meta/home/HomeScreens.h"
+#include "scene/meta/shop/RevealLayout.h"
+#include "scene/meta/shop/ShopLayout.h"
 #include "scene/meta/wheel/WheelLayout.h"
 #include "scene/ui/OverlaysLayout.h"
 #include "scene/ui/ScreenPlacement.h"
@@ -34,7 +36,8 @@ void AddLevelScreens(Node& screens, Node& popups) {
 }
 
 void AddFeatureScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
-    // The shop and the car reveal.
+    AddScreen(screens, BuildShop);
+    AddScreen(screens, BuildCarReveal);
 
     AddScreen(screens, BuildLuckyWheel);
 

@@ -23,14 +23,14 @@ struct TrailLook {
 constexpr TrailLook TRAILS_OF_THE_SHOP[] = {
     {"Smoke",     "board/ribbon_tyres",   Color::Hex(0x1b2540, .3f),  .7f,  1,   "board/puff",      {0xffffff, 0xffffff, 0xe9eef7}, .36f, 1.8f, 90},
     {"Rainbow",   "board/ribbon_rainbow", Color::Hex(0xffffff),       .68f, 1,   "board/sparkle",   {0xffffff, 0xffffff, 0xfff3b0}, .3f,  .4f,  0},
-    {"Flames",    "board/ribbon_soft",    Color::Hex(0xff8a24),       .9f,  .2f, "board/flame",     {0xffffff, 0xffe0c0, 0xffb0a0}, .46f, .3f,  0},
     {"Stars",     "board/ribbon_soft",    Color::Hex(0xffe680, .7f),  .7f,  .3f, "board/star",      {0xffc531, 0xffe066, 0xfff7e6}, .4f,  .5f,  300},
+    {"Flames",    "board/ribbon_soft",    Color::Hex(0xff8a24),       .9f,  .2f, "board/flame",     {0xffffff, 0xffe0c0, 0xffb0a0}, .46f, .3f,  0},
     {"Hearts",    "board/ribbon_soft",    Color::Hex(0xff9ec4, .7f),  .7f,  .4f, "board/heart",     {0xff5c8a, 0xff8fb8, 0xf9634f}, .32f, 1.3f, 0},
     {"Bubbles",   "board/ribbon_soft",    Color::Hex(0x5cc8f2, .6f),  .8f,  .6f, "board/bubble",    {0xffffff, 0xc9f0ff, 0xe8d9ff}, .3f,  1.7f, 0},
     {"Leaves",    "board/ribbon_tyres",   Color::Hex(0x7fd65c, .7f),  .7f,  1,   "board/leaf",      {0x6fd14f, 0xb5e04a, 0xff9436}, .34f, .9f,  420},
     {"Snow",      "board/ribbon_soft",    Color::Hex(0xdcf3ff, .85f), .9f,  .9f, "board/snowflake", {0xffffff, 0xbfe8ff, 0x8fd4ff}, .38f, .8f,  200},
-    {"Lightning", "board/ribbon_zigzag",  Color::Hex(0xffffff),       .8f,  .8f, "board/bolt",      {0xffe14d, 0xffe14d, 0x9fe3ff}, .26f, .5f,  60},
     {"Notes",     "board/ribbon_tyres",   Color::Hex(0xc3a4ff, .8f),  .45f, 1,   "board/note",      {0xb48cff, 0x3de0d8, 0xffc531}, .36f, 1.1f, 0},
+    {"Lightning", "board/ribbon_zigzag",  Color::Hex(0xffffff),       .8f,  .8f, "board/bolt",      {0xffe14d, 0xffe14d, 0x9fe3ff}, .26f, .5f,  60},
 };
 // clang-format on
 

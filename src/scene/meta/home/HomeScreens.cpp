@@ -16,6 +16,7 @@
 #include "scene/meta/home/LadderLayout.h"
 #include "scene/meta/home/SettingsLayout.h"
 #include "scene/meta/home/TicketLayout.h"
+#include "scene/meta/shop/FreeGemsLayout.h"
 #include "scene/ui/ScreenPlacement.h"
 
 namespace Vorn {
@@ -50,14 +51,14 @@ void BuildGemScreen(ScreenShopGem& screen) {
         root.Picture("icons/gem").Size(size).At(place.x, place.y).Sway(12, size / 40);
     const auto safe = root.Safe();
     screen.btnBack = safe.IconButton("btnBack", "icons/back").Size(124).At(Kit::TopLeft, 96, -92);
-    Kit::CurrencyCounter(safe, "txtCurrentGem", Kit::Currency::Gem).At(Kit::TopRight, -180, -92);
+    const auto counter = Kit::CurrencyCounter(safe, "txtCurrentGem", Kit::Currency::Gem).At(Kit::TopRight, -180, -92);
 
     const auto column = safe.Column(10).At(0, -40);
     column.Showcase("gems", "rewards/gems_large").Size(480, 420);
     column.Ribbon("ribbon", "Gems", Kit::Violet);
     const auto panel = column.Panel("panel", 900);
     panel.Paragraph("txtBody", "Gems buy helpers, lives and second chances.");
-    //@ the free gems go here
+    AddFreeGems(panel, counter);
 }
 
 void BuildChallengeIntro(PopUpHomeChallenge& popup) {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "meta/shop/ScreenShop.h"
+
+namespace Vorn {
+
+void BuildShop(ScreenShop& screen);
+
+} // namespace Vorn
