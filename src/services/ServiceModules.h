@@ -37,7 +37,7 @@ struct ServiceModules {
     RetentionModule retention{dataNormal, timeServer};
     std::shared_ptr<ServiceData> serviceData;
     std::shared_ptr<AnalyticSaveData> analyticSaveData;
-    std::map<RevAdType, std::vector<int>> adCountMilestones;
+    std::map<RevAdType, std::vector<int>> dictListMilestoneAd;
 
     // Made by the start-up chain.
     std::unique_ptr<ISetUpSdkService> setUpFacebook;
@@ -48,11 +48,11 @@ struct ServiceModules {
     std::unique_ptr<IScoreService> score;
     std::unique_ptr<IAnalyticABTestService> abTest;
     std::unique_ptr<IDataService> dataRemote;
-    /// In send order.
-    std::vector<std::unique_ptr<IAnalyticEvent>> sinks;
+    /// The sinks, in send order.
+    std::vector<std::unique_ptr<IAnalyticEvent>> listAnalytics;
     IAnalyticEvent* firebaseAnalytic = nullptr;
     AdjustAnalyticModule* adjustAnalytic = nullptr;
-    std::optional<Sdk::ReviewInfo> reviewInfo;
+    std::optional<Sdk::ReviewInfo> playReviewInfo;
 };
 
 } // namespace Vorn

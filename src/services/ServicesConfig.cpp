@@ -3,6 +3,7 @@
 #include "core/config/ConfigFile.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
+#include "zoomjam/choice/RemoteConfig.h"
 
 #include <algorithm>
 
@@ -39,8 +40,12 @@ std::shared_ptr<ServicesConfig> ServicesConfig::Load() {
     config->abTestConfigsIOS.emplace();
     config->SetSplitAbTestConfigs();
 
+    const auto remote = LoadConfig<RemoteConfig>("remote");
+    config->remoteConfigs.insert(config->remoteConfigs.begin(), {remote->hardLevelData, remote->hardLevelPosition,
+                                                                 remote->hardLevelSeed, remote->customUniqueEvent});
+
     config->adjustEventConfig = LoadConfig<AdjustAnalyticEventConfig>(AdjustAnalyticEventConfig::NAME);
-    LoadConfig("country_regions", config->regionTable);
+    LoadConfig(UserLocationIP::COUNTRY_REGION_DB, config->regionTable);
     return config;
 }
 

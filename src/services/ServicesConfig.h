@@ -55,6 +55,7 @@ struct ServicesConfig {
     /// The remote switch of the main analytics sink.
     std::optional<RemoteConfigData> remoteCustomEventFirebase;
     bool isTestRemoteConfig = false;
+    /// The entries of remote.json, then any that services.json adds.
     std::vector<RemoteConfigData> remoteConfigs;
     std::string emailSupport;
     /// The 32 characters that encrypt the records in the support log.

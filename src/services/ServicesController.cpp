@@ -3,7 +3,6 @@
 #include "engine/scene/MainThreadQueue.h"
 #include "engine/scene/Routine.h"
 #include "services/ServiceModules.h"
-#include "services/ServicesConfig.h"
 #include "services/support/SaveLog.h"
 
 namespace Vorn {

@@ -106,6 +106,8 @@ public:
 
     // Ad revenue, in US dollars.
     void InitMilestoneAd();
+    /// Does nothing: the event table alone names the milestones.
+    void AddListMilestoneAd(RevAdType, const std::vector<int>&) {}
     void PushEventMilestoneAd(RevAdType type, int count);
     void PushFBLogPurchase();
     /// Takes the revenue since the last purchase report.
@@ -147,6 +149,9 @@ public:
     void SendEmail();
     void RateUs();
     void OpenPrivacyPolicyURL();
+    /// These two do nothing: only iOS has a tracking prompt, and a settings page on which to change the answer.
+    void RequestATT() {}
+    void OpenAppSetingIos() {}
     void RequestUserIdfa();
     const std::string& UserIDFA() const { return m_UserIDFA; }
     bool IsHaveIDFA() const { return !m_UserIDFA.empty(); }

@@ -10,7 +10,6 @@
 #include "sdk/ISocialSdk.h"
 #include "sdk/Suite.h"
 #include "services/ServiceModules.h"
-#include "services/ServicesConfig.h"
 #include "services/ads/AdsMock.h"
 #include "services/ads/ApplovinModule.h"
 #include "services/analytics/SetUpFacebookModule.h"
@@ -83,10 +82,10 @@ void ServicesController::InitSinks() {
     modules.firebaseAnalytic = firebase.get();
     modules.adjustAnalytic = adjust.get();
 
-    modules.sinks.push_back(std::make_unique<AnalyticEventMock>());
-    modules.sinks.push_back(std::make_unique<FBAnalyticEvent>());
-    modules.sinks.push_back(std::move(firebase));
-    modules.sinks.push_back(std::move(adjust));
+    modules.listAnalytics.push_back(std::make_unique<AnalyticEventMock>());
+    modules.listAnalytics.push_back(std::make_unique<FBAnalyticEvent>());
+    modules.listAnalytics.push_back(std::move(firebase));
+    modules.listAnalytics.push_back(std::move(adjust));
 }
 
 void ServicesController::SetPushCustomEventFirebase() {
@@ -95,8 +94,10 @@ void ServicesController::SetPushCustomEventFirebase() {
 }
 
 void ServicesController::InitAnalyticAndSetupAbTest() {
-    for (const auto& sink : Modules().sinks)
+    for (const auto& sink : Modules().listAnalytics) {
+        sink->Init();
         sink->Init(config->adjustEventConfig.get());
+    }
     config->SetActiveAbByVersion();
     for (const auto& test : config->abTestConfigs)
         SetUpAbTest(test.get());

@@ -85,6 +85,21 @@ void ExpectFlags(const std::string& flags) {
     EXPECT_EQ(ToJson(GameAccess::GetGame()), ToJson(expected));
 }
 
+/// A setter that uses what the shipped ones leave empty.
+struct ChoosySetter : ABTestBase {
+    OverrideCondition exemption;
+    bool takesOldUsers = true;
+
+    std::vector<ResultStep> GetListResultAbAction() const override {
+        return {[](Game& game) { game.hasGemShop = true; }};
+    }
+    std::vector<UpdateStep> GetListUpdateAbAction() const override {
+        return {[](Game& game, int) { game.isHaveWinStreak = true; }};
+    }
+    OverrideTable GetDictOverrideResult() const override { return {{20231216, exemption}}; }
+    std::map<int, bool> GetDictConditionAbOldUser() const override { return {{20231216, takesOldUsers}}; }
+};
+
 class ABTestFlags : public ServicesTest {
 protected:
     void ExpectEveryVariant(const std::vector<Row>& rows, const std::string& always) {
@@ -103,15 +118,18 @@ protected:
         }
     }
 
-    /// Starts the Android build whose newest, and active, test is that of the date.
-    void Release(int date, const std::string& version) {
+    /// Starts the build whose newest, and active, test is that of the date.
+    void Release(int date, const std::string& version, const Action& change = {}) {
         platform.product.version = version;
         driver.afterBuild.resize(1);
         Configure([date](ServicesConfig& config) {
             std::erase_if(config.abTestConfigs, [&](const auto& test) { return test->Date() > date; });
             config.SetSplitAbTestConfigs();
-            config.versionAndroid.abTest = Key(date);
+            config.platform = config.abTestConfigs.back()->platform;
+            config.versionAndroid.abTest = config.versionIOS.abTest = Key(date);
         });
+        if (change)
+            driver.afterBuild.push_back(change);
         Boot();
     }
 };
@@ -162,6 +180,40 @@ TEST_F(ABTestFlags, AnOverrideTakesTheOldVariantAway) {
     Preferences::SetInt(ABTestController::SEMI_OVERRIDE_CHEAT_VERSION, 99);
     Release(20240522, "1.3");
     ExpectFlags(OutcomesBefore(ANDROID, 20240523) + ANDROID_ALWAYS);
+}
+
+TEST_F(ABTestFlags, AnIosOverrideTakesTheOldVariantAway) {
+    Release(20240408, "1.1");
+    Preferences::SetInt(Key(20240408), 1);
+    Release(20240408, "1.2");
+    EXPECT_EQ(GetGame().carSpeedVersion, 2);
+    Release(20240528, "1.3");
+    ExpectFlags(OutcomesBefore(IOS, 20240529) + "timeDelayFullAds=30");
+    EXPECT_EQ(SentEvents("Override_AB_20240528").size(), 1u);
+}
+
+TEST_F(ABTestFlags, ASetterMayListItsStepsAndKeepPlayersOutOfAnOverride) {
+    const auto useSetter = [](const OverrideCondition& exemption, bool takesOldUsers) {
+        return [=] {
+            auto& setter = Find<ABTestController>().GetNode().Add<ChoosySetter>();
+            setter.exemption = exemption;
+            setter.takesOldUsers = takesOldUsers;
+            Find<ABTestController>().abAndroid = setter;
+        };
+    };
+    Release(20231130, "1.1");
+    Release(20231216, "1.2", useSetter([](int date, int) { return date == 20231130; }, true));
+    ExpectFlags("isHaveWinStreak timeDelayFullAds=30");
+    EXPECT_FALSE(Preferences::HasKey("Override.20231216"));
+
+    Release(20231216, "1.3", useSetter({}, false));
+    ExpectFlags("isHaveWinStreak timeDelayFullAds=30");
+    EXPECT_EQ(Preferences::GetInt("Override.20231216", 0), -1);
+
+    Preferences::DeleteKey("Override.20231216");
+    Release(20231216, "1.4", useSetter({}, true));
+    ExpectFlags("hasGemShop timeDelayFullAds=30");
+    EXPECT_EQ(SentEvents("Override_AB_20231216").size(), 1u);
 }
 
 TEST_F(ABTestFlags, AForcedTestWinsOverTheAssignedOne) {

@@ -195,6 +195,20 @@ TEST_F(Ads, PlaceholdersFitTheBannerWithinTheirLimits) {
     EXPECT_NEAR(Find<BannerAds>().GetNode().Get<RectTransform>()->Size().y, 120, 0.01);
 }
 
+TEST_F(Ads, TheBannersRoomIsKeptOnlyWhileThereIsABanner) {
+    const auto expectInALevel = [&](bool hasBanner) {
+        Boot();
+        Run("start Normal 2\nwait 0.5");
+        EXPECT_EQ(IsShown("houseBanner"), hasBanner);
+        EXPECT_EQ(IsShown("bannerPlaceholder"), hasBanner);
+    };
+    // The build's switch takes away the full-screen ads only.
+    Configure([](ServicesConfig& config) { config.IsNoAds = true; });
+    expectInALevel(true);
+    Services().ActiveNoAds(true);
+    expectInALevel(false);
+}
+
 TEST_F(Ads, TheBillboardGoesWhereTheBoardSays) {
     Boot();
     const Node& billboard = Find<AdvertyBillboard>().GetNode();

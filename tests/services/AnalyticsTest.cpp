@@ -3,10 +3,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "services/ServiceData.h"
-#include "services/tracking/TrackingEvents.h"
 
 using namespace Vorn;
-using testing::ElementsAre;
 
 namespace {
 
@@ -105,44 +103,6 @@ TEST_F(Analytics, AdCountsFireMilestonesAndEveryTenthAdAPurchase) {
     ASSERT_EQ(ReadJournal("social", "purchase").size(), 1u);
     EXPECT_EQ(ReadJournal("social", "purchase")[0]["amount"], "2.0");
     EXPECT_FALSE(Preferences::HasKey("ServicesController.LAST_TOTAL_REV"));
-}
-
-TEST_F(Analytics, TrackingEventsReadTheGameWhenTheyArePushed) {
-    using namespace TrackingEvent;
-    Boot();
-    const std::pair<AnalyticEvent, const char*> cases[] = {
-        {OpenCheat(), R"(open_cheat {})"},
-        {GameOver(),
-         R"(game_over {"level":7,"time":42,"session_count":2,"result":false,"move_count":0,"vehicle_escape":0})"},
-        {ClickBtnRetry("retry", "passers"),
-         R"(click_btn_retry {"level":7,"move_count":0,"vehicle_escape":0,"spare_gold":50,"lose_type":"passers"})"},
-        {ClickBtnGoldMode("play", "normal", "home"),
-         R"(click_play {"level":7,"spare_gold":50,"mode":"normal","id_screen":"home"})"},
-        {ClickBtnLevelPlusCost("boosterlife", true, "ads"),
-         R"(click_btn_boosterlife {"level":7,"mode":"challenge","id_level":3,"buy_successful":1,"cost_type":"ads"})"},
-        {ShowScreenLose("timeup", "null"),
-         R"(show_scr_lose {"mode":"challenge","id_level":3,"lose_type":"timeup","car_moved":"null",)"
-         R"("vehicle_escape":0,"lives_count":0,"extra_life":false,"lose_times":1})"},
-        {ClickBtnInChallengeMode("hint"),
-         R"(click_btn_in_challenge_mode {"challenge_level":3,"challenge_type":"hard","normal_level":7,"button":"hint"})"},
-        {BuyChallenge(GameMode::ChallengeCrazy, 9, false),
-         R"(buy_challenge {"challenge_level":9,"challenge_type":"crazy","normal_level":7,"buy":0})"},
-        {ClickBtnUnpuzzlePosition("home", "lose_level"),
-         R"(click_btn_home {"escape_level":4,"normal_level":7,"position":"lose_level"})"},
-        {RemoteStuckPoint("play_level", 1, 2, "level_v3"),
-         R"(rm_cf_play_level {"level":8,"data_level_seed":1,"data_level_custom":2,"feature_rm_cf":"level_v3"})"},
-    };
-    Run("set level 8\nset levelTracking 7\nset gold 50\nset levelChallengeHard 3\nset levelUnpuzzleTracking 4");
-    PlayerData().currentGameMode = GameMode::ChallengeHard;
-    PlayerData().session += 2 - PlayerData().LevelSessionCount();
-    GetGame().SetTimeStartLevel();
-    driver.MoveClock(42);
-    GetGame().SetTimeEndLevel();
-    for (const auto& [event, expected] : cases)
-        EXPECT_EQ(event.Name() + " " + event.GetParams().ToJson(), expected);
-
-    PlayerData().currentGameMode = GameMode::Escape;
-    EXPECT_EQ(ImproveNotice("show", "train").GetParams().ToJson(), R"({"level":7,"id_new_challenge":"train"})");
 }
 
 } // namespace

@@ -51,6 +51,14 @@ TEST_F(RemoteValues, TestModePutsTestValuesFirst) {
     Serve(R"({"lives_android": 7, "Speed": 2})");
     EXPECT_EQ(Remote().GetInt("Lives", 0), 9);
     EXPECT_EQ(Remote().GetInt("Speed", 0), 2);
+    EXPECT_EQ(Services().DataNormal().GetString("RemoteLives", ""), "9");
+    EXPECT_FALSE(Services().DataNormal().HasKey("RemoteSpeed")) << "only test values are copied";
+}
+
+TEST_F(ServicesTest, TestModeGivesTheTestValuesOfTheGamesOwnRemoteEntries) {
+    Configure([](ServicesConfig& config) { config.isTestRemoteConfig = true; });
+    Boot();
+    EXPECT_THAT(Services().DataRemote()->GetString("Custom_Unique_Event", ""), testing::HasSubstr("retry"));
 }
 
 } // namespace

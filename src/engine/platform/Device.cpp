@@ -69,7 +69,7 @@ void Device::OpenAddress(std::string_view address) {
     if (address.starts_with("https://") || address.starts_with("http://"))
         Platform::Current().OpenAddress(std::string(address));
     else
-        Log::Warning("Not a web address: {}", address);
+        Log::Error("Not a web address: {}", address);
 }
 
 void Device::ComposeMail(const Mail& mail) {

@@ -20,7 +20,7 @@ void Journal::Write(const std::string& kind, const std::string& name, const Even
     std::string line = EventParams{{"time", Clock::Now().ToIso()}, {"kind", kind}, {"name", name}}.ToJson();
     line.insert(line.size() - 1, ",\"params\":" + params.ToJson());
     if (!(std::ofstream(path, std::ios::app) << line << std::endl))
-        Log::Warning("Cannot write {}", path.string());
+        Log::Error("Cannot write {}", path.string());
 }
 
 std::vector<std::string> Journal::Lines() const {

@@ -28,7 +28,7 @@ FetchResult ReadValues() {
             result.values[key] = value.is_string() ? value.get<std::string>() : value.dump();
         return result;
     } catch (const JsonError& error) {
-        Log::Warning("{}: {}", LocalRemoteConfig::FILE_NAME, error.what());
+        Log::Error("{}: {}", LocalRemoteConfig::FILE_NAME, error.what());
         return Failure();
     }
 }

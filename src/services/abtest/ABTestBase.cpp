@@ -8,14 +8,6 @@ void ABTestBase::PresetAllAbTest(Game& game) const {
     game.timeDelayFullAds = 30;
 }
 
-ABTestBase::ResultStep ABTestBase::FindResultStep(const std::string& name) const {
-    return m_ResultSteps.contains(name) ? m_ResultSteps.at(name) : nullptr;
-}
-
-ABTestBase::UpdateStep ABTestBase::FindUpdateStep(const std::string& name) const {
-    return m_UpdateSteps.contains(name) ? m_UpdateSteps.at(name) : nullptr;
-}
-
 void ABTestBase::ResultAb(int date, ResultStep step) {
     m_ResultSteps[ABTestConfig::RESULT_PREFIX + std::to_string(date)] = std::move(step);
 }

@@ -16,6 +16,9 @@ class ABTestBase : public GameBehaviour {
 public:
     using ResultStep = std::function<void(Game&)>;
     using UpdateStep = std::function<void(Game&, int variant)>;
+    /// By name: "ResultAb20240105".
+    template <class Step>
+    using NamedSteps = std::map<std::string, Step>;
 
     /// Steps by the position of their test, which replace the named ones.
     virtual std::vector<ResultStep> GetListResultAbAction() const { return {}; }
@@ -26,17 +29,16 @@ public:
     /// A date marked false takes no players from older tests.
     virtual std::map<int, bool> GetDictConditionAbOldUser() const { return {}; }
 
-    /// The step of that name ("ResultAb20240105"), or an empty one.
-    ResultStep FindResultStep(const std::string& name) const;
-    UpdateStep FindUpdateStep(const std::string& name) const;
+    const NamedSteps<ResultStep>& ResultSteps() const { return m_ResultSteps; }
+    const NamedSteps<UpdateStep>& UpdateSteps() const { return m_UpdateSteps; }
 
 protected:
     void ResultAb(int date, ResultStep step);
     void UpdateAb(int date, UpdateStep step);
 
 private:
-    std::map<std::string, ResultStep> m_ResultSteps;
-    std::map<std::string, UpdateStep> m_UpdateSteps;
+    NamedSteps<ResultStep> m_ResultSteps;
+    NamedSteps<UpdateStep> m_UpdateSteps;
 };
 
 } // namespace Vorn

@@ -46,9 +46,48 @@ bool IsOverrideApplied(const ABTestConfig& test, const ABTestConfig& active) {
     return lastDate == test.Date() || (lastDate < test.Date() && !test.isSemiOverride);
 }
 
+/// The step of that name, or an empty one.
+template <class Step>
+Step GetMethodInfo(const ABTestBase::NamedSteps<Step>& steps, const std::string& name) {
+    return steps.contains(name) ? steps.at(name) : nullptr;
+}
+
+/// Each test's step, which may be empty: the one listed at its position, or else the one that it names.
+template <class Step>
+std::map<const ABTestConfig*, Step> GetDictAction(const char* prefix, const ABTestBase::NamedSteps<Step>& named,
+                                                  const std::vector<Step>& listed, const ABTestList& tests) {
+    std::map<const ABTestConfig*, Step> steps;
+    for (size_t i = 0; i < tests.size(); ++i)
+        steps[tests[i].get()] = i < listed.size() ? listed[i] : GetMethodInfo(named, tests[i]->GetAbTestAction(prefix));
+    return steps;
+}
+
 void RecordVersion(const ABTestConfig& test, int variant) {
     ABTestController::UserVersion().AddUserVersion(
         {UserVersionData::ApplicationVersion(), test.GetVariantName(variant)}, true);
+}
+
+/// What the overrides mean for one player.
+struct OverrideOutcome {
+    /// The outcomes of all tests up to this date hold; -1 when no override reaches the player.
+    int date = -1;
+    /// Of all the variants that semi-overrides gave the player over time, only this date's is still in force.
+    int variantDate = 0;
+};
+
+OverrideOutcome ResolveOverrides(const OverrideTable& overrides, const ABTestList& tests, const ABTestDate& current,
+                                 const ABTestDate& active) {
+    OverrideOutcome outcome;
+    std::map<int, bool> isApplied;
+    for (const auto& [date, condition] : overrides) {
+        isApplied[date] = IsOverrideApplied(*FindByDate(tests, date), *active.config);
+        if (isApplied[date])
+            outcome.variantDate = std::max(outcome.variantDate, date);
+    }
+    if (const int lastDate = tests.back()->Date(); StoredOverride(lastDate) >= 0)
+        outcome.variantDate = lastDate;
+    current.IsOverrideResult(active, overrides, isApplied, outcome.date);
+    return outcome;
 }
 
 } // namespace
@@ -107,55 +146,34 @@ void ABTestController::ApplyAbTest(const ABTestConfig* test) {
 
 void ABTestController::RunSteps(const ABTestList& tests, const ABTestDate& current, int variant,
                                 const ABTestConfig& active) {
-    OverrideTable overrides = GetAbTestFunction().GetDictOverrideResult();
+    const ABTestBase& setter = GetAbTestFunction();
+    OverrideTable overrides = setter.GetDictOverrideResult();
     std::erase_if(overrides, [&](const auto& entry) { return !FindByDate(tests, entry.first); });
     CheckSemiOverride(current, active.GetAbTestDate(0), overrides);
+    const OverrideOutcome overridden = ResolveOverrides(overrides, tests, current, active.GetAbTestDate(0));
 
-    std::map<int, bool> isApplied;
-    int newestApplied = 0;
-    for (const auto& [date, condition] : overrides) {
-        isApplied[date] = IsOverrideApplied(*FindByDate(tests, date), active);
-        if (isApplied[date])
-            newestApplied = std::max(newestApplied, date);
-    }
-    int overrideDate = -1;
-    const bool isOverridden = current.IsOverrideResult(active.GetAbTestDate(0), overrides, isApplied, overrideDate);
-    // Of all the variants that semi-overrides gave the player over time, only the latest is still in force.
-    const int lastDate = tests.back()->Date();
-    const int variantDate = StoredOverride(lastDate) >= 0 ? lastDate : newestApplied;
+    const auto results =
+        GetDictAction(ABTestConfig::RESULT_PREFIX, setter.ResultSteps(), setter.GetListResultAbAction(), tests);
+    const auto updates =
+        GetDictAction(ABTestConfig::UPDATE_PREFIX, setter.UpdateSteps(), setter.GetListUpdateAbAction(), tests);
+    const auto update = [&](const ABTestConfig& test, int index) {
+        if (const auto& step = updates.at(&test))
+            step(GetGame(), index);
+        RecordVersion(test, index);
+    };
 
-    size_t ownPosition = 0;
-    for (size_t i = 0; i < tests.size(); ++i) {
-        const ABTestConfig& test = *tests[i];
-        if (&test == current.config)
-            ownPosition = i;
-        if (!test.GetAbTestDate(0).IsApplyResult(current, overrideDate))
+    for (const auto& test : tests) {
+        if (!test->GetAbTestDate(0).IsApplyResult(current, overridden.date))
             continue;
-        RunResultStep(test, i);
-        if (isOverridden)
-            RecordVersion(test, 0);
-        if (const int given = StoredOverride(test.Date()); given >= 0 && test.Date() == variantDate)
-            RunUpdateStep(test, i, given);
+        if (const auto& step = results.at(test.get()))
+            step(GetGame());
+        if (overridden.date >= 0)
+            RecordVersion(*test, 0);
+        if (const int given = StoredOverride(test->Date()); given >= 0 && test->Date() == overridden.variantDate)
+            update(*test, given);
     }
-    if (current.IsApplyUpdate(overrideDate))
-        RunUpdateStep(*current.config, ownPosition, variant);
-}
-
-void ABTestController::RunResultStep(const ABTestConfig& test, size_t position) {
-    const ABTestBase& setter = GetAbTestFunction();
-    const auto listed = setter.GetListResultAbAction();
-    if (const auto step =
-            position < listed.size() ? listed[position] : setter.FindResultStep(test.GetResultAbTestAction()))
-        step(GetGame());
-}
-
-void ABTestController::RunUpdateStep(const ABTestConfig& test, size_t position, int variant) {
-    const ABTestBase& setter = GetAbTestFunction();
-    const auto listed = setter.GetListUpdateAbAction();
-    if (const auto step =
-            position < listed.size() ? listed[position] : setter.FindUpdateStep(test.GetUpdateAbTestAction()))
-        step(GetGame(), variant);
-    RecordVersion(test, variant);
+    if (current.IsApplyUpdate(overridden.date))
+        update(*current.config, variant);
 }
 
 void ABTestController::CheckSemiOverride(const ABTestDate& current, const ABTestDate& active,

@@ -10,7 +10,10 @@ struct UserVersionData;
 
 /// Rebuilds the feature flags at every start: the outcomes of all tests older than the player's, then the player's
 /// variant of their own test. At an override date, players left on older tests are moved onto the active one.
-class ABTestController : public Controller<ABTestController>, public IEventStart {
+class ABTestController : public Controller<ABTestController>,
+                         public IEventListener,
+                         public IEventAwake,
+                         public IEventStart {
 public:
     static constexpr char SEMI_OVERRIDE_KEY[] = "Override.";
     static constexpr char SEMI_OVERRIDE_CHEAT_VERSION[] = "CheatOverride";
@@ -20,7 +23,11 @@ public:
     Ref<ABTestBase> abAndroid;
     Ref<ABTestBase> abTestIOS;
 
+    /// Does nothing: the profile and the assignments are complete only once every awake step has run.
+    void BehaviourAwake() override {}
     void BehaviourStart() override;
+    /// No event concerns it.
+    void OnEventRaise(std::string_view, EventParam) override {}
 
     /// Registers a new `Game` for the test and raises APPLY_AB_TEST.
     void ApplyAbTest(const ABTestConfig* test);
@@ -41,8 +48,6 @@ private:
     void AddCheatCodes(const ABTestConfig* chosen);
     void AddCheatCodeVersionAB(const ABTestConfig& test, int variant);
     void RunSteps(const ABTestList& tests, const ABTestDate& current, int variant, const ABTestConfig& active);
-    void RunResultStep(const ABTestConfig& test, size_t position);
-    void RunUpdateStep(const ABTestConfig& test, size_t position, int variant);
 
     const ABTestConfig* m_AppliedTest = nullptr;
 };

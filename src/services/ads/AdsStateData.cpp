@@ -1,12 +1,16 @@
 #include "services/ads/AdsStateData.h"
 
-#include "core/Vorn.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Global.h"
 #include "engine/scene/MainThreadQueue.h"
 
 #include <utility>
 
 namespace Vorn {
+
+void AdsStateData::DebugLog(const std::string& text) {
+    Log::Info("{}", text);
+}
 
 void AdsStateData::AnswerLoad(const AdsEventArgs& result) {
     SafeInvoke(std::exchange(onLoad, nullptr), result);

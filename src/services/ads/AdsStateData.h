@@ -13,6 +13,7 @@ struct AdsStateData {
     bool isWaitToShow = false;
 
     void Reset() { isLoading = isLoaded = isWaitToShow = false; }
+    static void DebugLog(const std::string& text);
     /// Each answers whoever waits, once. The slot is free again before the callback runs.
     void AnswerLoad(const AdsEventArgs& result);
     void AnswerShow(const AdsEventArgs& result);

@@ -68,17 +68,23 @@ void ApplovinModule::Load(AdsEnum adsType, AdsCallback loadCallback) {
     if (m_Config.UnitOf(adsType).empty())
         return AdsStateData::SafeInvoke(std::move(loadCallback), AdsEventArgs::FAIL_NO_ID);
 
+    const Action load = [this, adsType, loadCallback] {
+        if (IsBanner(adsType))
+            LoadBannerAds(adsType, loadCallback);
+        else if (adsType == AdsEnum::INTERSTITIAL)
+            LoadFullAds(loadCallback);
+        else
+            LoadRewardAds(loadCallback);
+    };
     const bool hasBidSlot = !m_AmazonConfig.UnitOf(adsType).empty();
-    if (IsBanner(adsType)) {
-        if (!hasBidSlot)
-            return LoadBannerAds(adsType, std::move(loadCallback));
+    if (hasBidSlot && IsBanner(adsType)) {
         if (m_BannerAdRequest)
             Sdk::Installed().Bidding().DestroyRequest(*m_BannerAdRequest);
-        m_BannerAdRequest = PreBid(adsType, [this, adsType, loadCallback] { LoadBannerAds(adsType, loadCallback); });
+        m_BannerAdRequest = PreBid(adsType, load);
     } else if (hasBidSlot && std::exchange(StateOf(adsType).isFirstLoad, false)) {
-        PreBid(adsType, [this, adsType, loadCallback] { LoadFullScreen(StateOf(adsType), loadCallback); });
+        PreBid(adsType, load);
     } else {
-        LoadFullScreen(StateOf(adsType), std::move(loadCallback));
+        load();
     }
 }
 
@@ -97,17 +103,19 @@ void ApplovinModule::LoadBannerAds(AdsEnum adsType, AdsCallback callback) {
     AdsStateData::SafeInvoke(std::move(callback), AdsEventArgs::DONE);
 }
 
+void ApplovinModule::LoadFullAds(AdsCallback callback) {
+    LoadFullScreen(m_FullAdsState, std::move(callback));
+    if (!m_FullAdsState.isLoading && IsFullAdsLoaded())
+        m_FullAdsState.AnswerLoad(AdsEventArgs::DONE);
+}
+
 void ApplovinModule::LoadFullScreen(FullScreenFormat& ad, AdsCallback callback) {
     ad.onLoad = std::move(callback);
-    if (ad.isLoading)
+    if (ad.isLoading || IsReady(ad))
         return;
-    if (!IsReady(ad)) {
-        ad.Reset();
-        ad.isLoading = true;
-        Mediation().Load(ad.format, m_Config.UnitOf(ad.adsType));
-    } else if (ad.adsType == AdsEnum::INTERSTITIAL) {
-        ad.AnswerLoad(AdsEventArgs::DONE);
-    }
+    ad.Reset();
+    ad.isLoading = true;
+    Mediation().Load(ad.format, m_Config.UnitOf(ad.adsType));
 }
 
 void ApplovinModule::Show(AdsEnum adsType, AdsCallback showCallback) {

@@ -36,9 +36,9 @@ public:
     double GetEcpm(AdsEnum) const override { return 0; }
     float GetBannerHeight() const override;
 
-    bool IsFullAdsLoaded() const { return IsReady(m_Interstitial); }
-    bool IsRewardLoaded() const { return IsReady(m_Reward); }
-    void ResetLoadCount() { m_Interstitial.reloadCount = m_Reward.reloadCount = 0; }
+    bool IsFullAdsLoaded() const { return IsReady(m_FullAdsState); }
+    bool IsRewardLoaded() const { return IsReady(m_RewardAdsState); }
+    void ResetLoadCount() { m_FullAdsState.reloadCount = m_RewardAdsState.reloadCount = 0; }
     static Sdk::BannerPosition ConvertBannerPos(AdsEnum bannerPos);
 
 private:
@@ -51,10 +51,16 @@ private:
         bool isFirstLoad = true;
     };
 
-    FullScreenFormat& StateOf(AdsEnum adsType) { return adsType == AdsEnum::REWARD ? m_Reward : m_Interstitial; }
+    FullScreenFormat& StateOf(AdsEnum adsType) {
+        return adsType == AdsEnum::REWARD ? m_RewardAdsState : m_FullAdsState;
+    }
     bool IsReady(const FullScreenFormat& ad) const;
     Sdk::IBiddingSdk::RequestId PreBid(AdsEnum adsType, Action then);
     void LoadBannerAds(AdsEnum adsType, AdsCallback callback);
+    /// Answers at once when an interstitial is ready.
+    void LoadFullAds(AdsCallback callback);
+    /// When an ad is ready already, the callback waits for the next load.
+    void LoadRewardAds(AdsCallback callback) { LoadFullScreen(m_RewardAdsState, std::move(callback)); }
     void LoadFullScreen(FullScreenFormat& ad, AdsCallback callback);
 
     void OnAdEvent(Sdk::AdFormat format, Sdk::AdEvent event, const std::string& error) override;
@@ -68,8 +74,8 @@ private:
     bool m_IsAutoReload = false;
     bool m_IsAcceptConsent = false;
     bool m_IsInit = false;
-    FullScreenFormat m_Interstitial{AdsEnum::INTERSTITIAL, Sdk::AdFormat::Interstitial};
-    FullScreenFormat m_Reward{AdsEnum::REWARD, Sdk::AdFormat::Rewarded};
+    FullScreenFormat m_FullAdsState{AdsEnum::INTERSTITIAL, Sdk::AdFormat::Interstitial};
+    FullScreenFormat m_RewardAdsState{AdsEnum::REWARD, Sdk::AdFormat::Rewarded};
     std::optional<Sdk::IBiddingSdk::RequestId> m_BannerAdRequest;
 };
 

@@ -17,8 +17,8 @@ constexpr int MAX_RELOADS = 3;
 void LogAdEvent(AdFormat format, AdEvent event, const std::string& error) {
     const bool isBanner = format == AdFormat::Banner;
     const bool isReward = format == AdFormat::Rewarded;
-    const char* source = isBanner ? "BannerAd" : isReward ? "RewardedAdsView" : "InterstitialAd";
-    const auto log = [&](const std::string& what) { Log::Info("{}_OnAd{}", source, what); };
+    const std::string source = isBanner ? "BannerAd" : isReward ? "RewardedAdsView" : "InterstitialAd";
+    const auto log = [&](const std::string& what) { AdsStateData::DebugLog(source + "_OnAd" + what); };
     switch (event) {
     case AdEvent::Loaded: return log("Loaded");
     case AdEvent::LoadFailed: return log((isBanner ? "FailedToLoad:" : "FailedToLoad : ") + error);
@@ -45,7 +45,7 @@ std::pair<AdsEnum, std::string> Classify(const std::string& unit, const AdsPlatf
 void ApplovinModule::OnAdEvent(AdFormat format, AdEvent event, const std::string& error) {
     LogAdEvent(format, event, error);
     if (format != AdFormat::Banner)
-        OnFullScreenEvent(format == AdFormat::Rewarded ? m_Reward : m_Interstitial, event);
+        OnFullScreenEvent(format == AdFormat::Rewarded ? m_RewardAdsState : m_FullAdsState, event);
 }
 
 void ApplovinModule::OnFullScreenEvent(FullScreenFormat& ad, AdEvent event) {

@@ -8,7 +8,6 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 #include "services/ServiceModules.h"
-#include "services/ServicesConfig.h"
 #include "services/ads/placements/BannerAdsUI.h"
 #include "services/tracking/AdEvents.h"
 #include "ui/toast/ToastGroup.h"
@@ -108,6 +107,7 @@ void ServicesController::ShowFullScreen(AdsEnum adsType, AdsCallback onResult) {
 }
 
 void ServicesController::CountRewardAd() {
+    Modules().adjustAnalytic->PushEventRewardAd();
     PushEvent(SHOW_REWARD_AD);
     if (const int count = GetEventCount(SHOW_REWARD_AD); IsReported(count) && count % REWARDS_PER_REPORT == 0)
         PushEvent("reward_" + std::to_string(count));
@@ -115,6 +115,7 @@ void ServicesController::CountRewardAd() {
 
 void ServicesController::CountFullAd(const std::string& position) {
     PushEvent(SHOW_FULL_AD, position, 1);
+    Modules().adjustAnalytic->PushEventFullAd();
     ResetTimeShowFullAds();
     if (const int count = GetEventCount(SHOW_FULL_AD); IsReported(count))
         EventController::RaiseEvent(EventList::Service::PUSH_SHOW_INTER, {.p0 = std::int64_t{count}});

@@ -6,7 +6,6 @@
 #include "sdk/ISocialSdk.h"
 #include "sdk/Suite.h"
 #include "services/ServiceModules.h"
-#include "services/ServicesConfig.h"
 #include "services/tracking/AnalyticEvent.h"
 #include "services/web/WebRequest.h"
 
@@ -44,7 +43,7 @@ void ServicesController::PushEvent(const std::string& eventName, const std::stri
     if (const auto& producers = modules.serviceData->dictCustomParams; producers.contains(eventName))
         params.Merge(producers.at(eventName)());
 
-    for (const auto& sink : modules.sinks)
+    for (const auto& sink : modules.listAnalytics)
         sink->PushEvent(eventName, value, params);
 
     PushAdCountMilestones(eventName);
@@ -55,12 +54,12 @@ void ServicesController::PushEvent(const std::string& eventName, const std::stri
 }
 
 void ServicesController::PushCachedEvents() {
-    for (const auto& sink : Modules().sinks)
+    for (const auto& sink : Modules().listAnalytics)
         sink->PushCachedEvents();
 }
 
 void ServicesController::SetUserProperty(const std::string& name, const std::string& property) {
-    for (const auto& sink : Modules().sinks)
+    for (const auto& sink : Modules().listAnalytics)
         sink->SetUserProperty(name, property);
 }
 
@@ -85,7 +84,7 @@ int ServicesController::FullScreenAdCount() {
 
 void ServicesController::InitMilestoneAd() {
     if (config->adjustEventConfig)
-        Modules().adCountMilestones = config->adjustEventConfig->GetListMilestone();
+        Modules().dictListMilestoneAd = config->adjustEventConfig->GetListMilestone();
 }
 
 void ServicesController::PushAdCountMilestones(const std::string& eventName) {
@@ -97,7 +96,7 @@ void ServicesController::PushAdCountMilestones(const std::string& eventName) {
 
 void ServicesController::PushEventMilestoneAd(RevAdType type, int count) {
     ServiceData& data = *Modules().serviceData;
-    for (const int milestone : Modules().adCountMilestones[type]) {
+    for (const int milestone : Modules().dictListMilestoneAd[type]) {
         if (count <= 0 || milestone == 0 || count % milestone != 0)
             continue;
         const std::string eventName = ServiceData::GetPrefixEvent(type) + std::to_string(milestone);

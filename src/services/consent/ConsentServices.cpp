@@ -27,16 +27,20 @@ void ApplovinConsentModule::CheckConsent(ResultCallback callback) {
     m_OnConsentState = std::move(callback);
     if (IsHaveConsent())
         return Answer(true);
-    const std::string& sdkKey = m_ApplovinConfig.TrimRunningPlatform().appID;
+    const std::string& sdkKey = m_ApplovinConfig->TrimRunningPlatform().appID;
     if (sdkKey.empty()) {
         Log::Error("Applovin ID null, cannot init SDK for Consent");
         return Answer(false);
     }
     Sdk::Installed().Mediation().Initialize(sdkKey, [self = Ref(this)](const Sdk::MediationInfo& info) {
         if (self)
-            self->Answer(info.consentDialogState == Sdk::ConsentDialogState::DoesNotApply);
+            self->OnMaxSdkInitCallback(info);
     });
     Tweens::Delay(*this, TIMEOUT_SECONDS, [this] { Answer(false); });
+}
+
+void ApplovinConsentModule::OnMaxSdkInitCallback(const Sdk::MediationInfo& info) {
+    Answer(info.consentDialogState == Sdk::ConsentDialogState::DoesNotApply);
 }
 
 void ApplovinConsentModule::Answer(bool isKnown) {

@@ -4,6 +4,10 @@
 #include "services/ResultCallback.h"
 #include "services/ads/AdsConfig.h"
 
+namespace Sdk {
+struct MediationInfo;
+}
+
 namespace Vorn {
 
 /// Knows whether the player has consented. Only the presence of one preference counts.
@@ -30,14 +34,17 @@ public:
 /// has not answered in five seconds, the player is asked.
 class ApplovinConsentModule : public IConsentService, public Object {
 public:
-    explicit ApplovinConsentModule(AdsConfig& applovinConfig) : m_ApplovinConfig(applovinConfig) {}
+    explicit ApplovinConsentModule(AdsConfig& applovinConfig) { Init(applovinConfig); }
 
+    /// The configuration must outlive this module.
+    void Init(AdsConfig& applovinConfig) { m_ApplovinConfig = &applovinConfig; }
     void CheckConsent(ResultCallback callback) override;
 
 private:
+    void OnMaxSdkInitCallback(const Sdk::MediationInfo& info);
     void Answer(bool isKnown);
 
-    AdsConfig& m_ApplovinConfig;
+    AdsConfig* m_ApplovinConfig = nullptr;
     ResultCallback m_OnConsentState;
 };
 

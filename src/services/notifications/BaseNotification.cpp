@@ -24,7 +24,7 @@ void BaseNotification::Init() {
     if (const Ref<CheatCode> console = ModuleController::GetCheatCode())
         console->AddCheatCodeButtonWithInput(
             "Send Test Notification",
-            [this](CheatCodeParam& entry) { cheatCodeShowNotificationTime = entry.Input().AsInt(); },
+            [this](CheatCodeParam& entry) { m_CheatCodeShowNotificationTime = entry.Input().AsInt(); },
             {{"10", "Second"}});
 }
 

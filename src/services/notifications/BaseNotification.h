@@ -12,17 +12,19 @@ class BaseNotification {
 public:
     static constexpr char NOTIFICATION_CHANNEL_ID[] = "notification_channel";
 
-    /// Set by a tester: the seconds after which one extra notification fires. 0 for none.
-    int cheatCodeShowNotificationTime = 0;
-
     virtual ~BaseNotification() = default;
 
     static const std::string& GameName();
+    /// Set by a tester: the seconds after which one extra notification fires. 0 for none.
+    int CheatCodeShowNotificationTime() const { return m_CheatCodeShowNotificationTime; }
 
     virtual void Init();
     virtual void CancelAllNotification();
     virtual void ScheduleNotification(const std::string& title, const std::string& message, TimeSpan delay);
     virtual void RequestAuthorization();
+
+private:
+    int m_CheatCodeShowNotificationTime = 0;
 };
 
 class AndroidNotification : public BaseNotification {

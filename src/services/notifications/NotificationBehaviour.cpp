@@ -20,7 +20,7 @@ void NotificationBehaviour::RegisterNotification() {
         return;
     const std::string& title = BaseNotification::GameName();
     m_Notification.CancelAllNotification();
-    if (const int seconds = m_Notification.cheatCodeShowNotificationTime; seconds != 0)
+    if (const int seconds = m_Notification.CheatCodeShowNotificationTime(); seconds != 0)
         m_Notification.ScheduleNotification(title, m_Data->RandomMessage(), TimeSpan::FromSeconds(seconds));
     for (size_t i = 0; i < m_Data->listInfo.size(); ++i)
         m_Notification.ScheduleNotification(title, m_Data->GetMessage(i), m_Data->GetTimeSpan(i));

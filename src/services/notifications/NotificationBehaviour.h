@@ -14,6 +14,7 @@ public:
     /// Reads the resource "NotificationData"; without it nothing is ever scheduled.
     NotificationBehaviour();
 
+    const std::optional<NotificationData>& Data() const { return m_Data; }
     BaseNotification& Notification() { return m_Notification; }
     /// Switches the notifications on.
     void Init();

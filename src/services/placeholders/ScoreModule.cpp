@@ -40,18 +40,18 @@ bool ScoreModule::SubmitBestLowScore(Id board, const ResultCallback& callback) {
 bool ScoreModule::SubmitBestHighScore2(Id board, Id board2, const ResultCallback& callback) {
     const bool isBest = IsServerBehind(board) || IsServerBehind(board2);
     if (isBest)
-        m_LeaderBoard.SubmitPlayerScore(board, GetLocalScore(board), board2, GetLocalScore(board2), callback);
+        m_LeaderBoardService.SubmitPlayerScore(board, GetLocalScore(board), board2, GetLocalScore(board2), callback);
     else
-        Reply(callback, false);
+        Invoke(callback, false);
     return isBest;
 }
 
 int ScoreModule::GetLocalScore(Id board) const {
-    return m_Data.GetInt(board, 0);
+    return m_DataService.GetInt(board, 0);
 }
 
 int ScoreModule::GetServerScore(Id board, int defaultValue) const {
-    return m_LeaderBoard.GetPlayerScore(board, defaultValue);
+    return m_LeaderBoardService.GetPlayerScore(board, defaultValue);
 }
 
 int ScoreModule::TakeServerScoreIf(bool isServerBetter, Id board, bool* isFromServer) {
@@ -63,15 +63,15 @@ int ScoreModule::TakeServerScoreIf(bool isServerBetter, Id board, bool* isFromSe
 
 bool ScoreModule::StoreIf(bool isBest, int score, Id board) {
     if (isBest)
-        m_Data.SetInt(board, score);
+        m_DataService.SetInt(board, score);
     return isBest;
 }
 
 bool ScoreModule::SubmitIf(bool isBest, Id board, const ResultCallback& callback) {
     if (isBest)
-        m_LeaderBoard.SubmitPlayerScore(board, GetLocalScore(board), callback);
+        m_LeaderBoardService.SubmitPlayerScore(board, GetLocalScore(board), callback);
     else
-        Reply(callback, false);
+        Invoke(callback, false);
     return isBest;
 }
 

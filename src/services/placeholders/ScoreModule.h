@@ -32,7 +32,8 @@ public:
 
 class ScoreModule : public IScoreService {
 public:
-    ScoreModule(IDataService& data, ILeaderBoardService& leaderBoard) : m_Data(data), m_LeaderBoard(leaderBoard) {}
+    ScoreModule(IDataService& data, ILeaderBoardService& leaderBoard)
+        : m_DataService(data), m_LeaderBoardService(leaderBoard) {}
 
     int GetBestHighScore(Id board, bool* isFromServer = nullptr) override;
     int GetBestLowScore(Id board, bool* isFromServer = nullptr) override;
@@ -45,13 +46,14 @@ public:
     int GetServerScore(Id board, int defaultValue) const override;
 
 private:
+    static void Invoke(const ResultCallback& callback, bool result) { Reply(callback, result); }
     bool IsServerBehind(Id board) const { return GetServerScore(board, 0) < GetLocalScore(board); }
     int TakeServerScoreIf(bool isServerBetter, Id board, bool* isFromServer);
     bool StoreIf(bool isBest, int score, Id board);
     bool SubmitIf(bool isBest, Id board, const ResultCallback& callback);
 
-    IDataService& m_Data;
-    ILeaderBoardService& m_LeaderBoard;
+    IDataService& m_DataService;
+    ILeaderBoardService& m_LeaderBoardService;
 };
 
 } // namespace Vorn

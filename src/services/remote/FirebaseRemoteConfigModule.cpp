@@ -24,11 +24,20 @@ FirebaseRemoteConfigModule::FirebaseRemoteConfigModule(const IJsonService& json,
         m_DictData[entry.keyName] = entry;
 }
 
+bool FirebaseRemoteConfigModule::IsFirebaseReady() const {
+    return m_FirebaseSetUp.IsReady();
+}
+
+std::string FirebaseRemoteConfigModule::GetConfigValue(std::string_view key) const {
+    const auto known = m_DictData.find(key);
+    return m_IsTest && known != m_DictData.end() ? known->second.testValue : std::string();
+}
+
 std::string FirebaseRemoteConfigModule::GetRemoteValue(std::string_view key) const {
+    if (std::string testValue = GetConfigValue(key); !testValue.empty())
+        return testValue;
     if (const auto known = m_DictData.find(key); known != m_DictData.end()) {
         const RemoteConfigData& entry = known->second;
-        if (m_IsTest && !entry.testValue.empty())
-            return entry.testValue;
         const bool isAndroid = Device::GetPlatform() == DevicePlatform::Android && !Device::IsEditor();
         if (const std::string& remoteKey = isAndroid ? entry.remoteKeyAndroid : entry.remoteKeyIOS; !remoteKey.empty())
             key = remoteKey;
@@ -69,7 +78,7 @@ bool FirebaseRemoteConfigModule::HasKey(std::string_view key) {
 }
 
 void FirebaseRemoteConfigModule::Load(Action onComplete) {
-    if (!m_FirebaseSetUp.IsReady())
+    if (!IsFirebaseReady())
         return;
     Sdk::Installed().RemoteConfig().Fetch([this, onComplete](const Sdk::FetchResult& result) {
         TakeResult(result);
@@ -89,7 +98,7 @@ void FirebaseRemoteConfigModule::TakeResult(const Sdk::FetchResult& result) {
     for (const auto& [key, value] : result.values)
         m_DictValue[key] = value;
     for (const auto& [key, entry] : m_DictData) {
-        if (const std::string value = GetRemoteValue(key); !value.empty())
+        if (const std::string value = m_IsTest ? GetConfigValue(key) : GetRemoteValue(key); !value.empty())
             SetString(key, value);
     }
     Save();

@@ -37,6 +37,9 @@ public:
 
 private:
     static std::string GetSaveKey(std::string_view key) { return PREFIX + std::string(key); }
+    bool IsFirebaseReady() const;
+    /// The key's test value; empty outside test mode.
+    std::string GetConfigValue(std::string_view key) const;
     std::string GetRemoteValue(std::string_view key) const;
     template <class T>
     T Read(std::string_view key, std::optional<T> (*parse)(std::string_view), T defaultValue);

@@ -8,6 +8,10 @@
 namespace Vorn {
 namespace {
 
+struct CapturedLog {
+    std::deque<Logs> listLogs;
+};
+
 LogType TypeOf(LogLevel level) {
     switch (level) {
     case LogLevel::Warning: return LogType::Warning;
@@ -30,14 +34,14 @@ void SaveLog::Capture(const Object& owner) {
 }
 
 void SaveLog::AddLog(Logs log) {
-    auto& logs = Global<std::deque<Logs>>();
+    auto& logs = Global<CapturedLog>().listLogs;
     if (logs.size() == MAX_LOGS)
         logs.pop_front();
     logs.push_back(std::move(log));
 }
 
 const std::deque<Logs>& SaveLog::GetLog() {
-    return Global<std::deque<Logs>>();
+    return Global<CapturedLog>().listLogs;
 }
 
 } // namespace Vorn

@@ -10,7 +10,6 @@
 #include "sdk/IAdvertisingIdSdk.h"
 #include "sdk/Suite.h"
 #include "services/ServiceModules.h"
-#include "services/ServicesConfig.h"
 #include "services/support/SaveLog.h"
 
 namespace Vorn {
@@ -56,7 +55,7 @@ void ServicesController::SendEmail() {
 void ServicesController::RequestReviewInfo() {
     Sdk::Installed().Review().RequestReviewInfo([this](const std::string& error, const Sdk::ReviewInfo& info) {
         if (error.empty())
-            Modules().reviewInfo = info;
+            Modules().playReviewInfo = info;
         else
             Log::Error("request review info error:{}", error);
     });
@@ -64,9 +63,9 @@ void ServicesController::RequestReviewInfo() {
 
 void ServicesController::RateUs() {
     Log::Warning("rate us");
-    if (!Modules().reviewInfo)
+    if (!Modules().playReviewInfo)
         return;
-    Sdk::Installed().Review().LaunchReview(*Modules().reviewInfo, [](const std::string& error) {
+    Sdk::Installed().Review().LaunchReview(*Modules().playReviewInfo, [](const std::string& error) {
         if (!error.empty())
             Log::Error("launch review error:{}", error);
     });

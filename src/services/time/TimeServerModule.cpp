@@ -20,7 +20,7 @@ std::optional<DateTime> ParseUnixTime(const std::string& text) {
 } // namespace
 
 std::string TimeServerModule::RequestUrl(const std::string& host) {
-    return ServiceUrl(host, "/helper/get_time_utc");
+    return ServiceUrl(host, REQUEST_URL);
 }
 
 void TimeServerModule::RequestTimeAuto(float delaySeconds, ResultCallback callback) {

@@ -27,6 +27,9 @@ public:
 
 class TimeServerModule : public ITimeServer {
 public:
+    /// The path of the time service, whose host is a setting.
+    static constexpr char REQUEST_URL[] = "/helper/get_time_utc";
+
     /// The address of the time service on that host.
     static std::string RequestUrl(const std::string& host);
 

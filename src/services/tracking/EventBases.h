@@ -2,12 +2,26 @@
 
 #include "services/tracking/AnalyticEvent.h"
 
+namespace Vorn {
+class Game;
+class GameConfig;
+class GamePlayGroup;
+class PlayerSecret;
+class UIGroup;
+} // namespace Vorn
+
 // The groups of context parameters that the events share.
 namespace Vorn::TrackingEvent {
 
 /// An event that reads the game's context.
 struct Game : AnalyticEvent {
     explicit Game(const std::string& name = "GAME");
+
+    static Vorn::Game& DataGame();
+    static PlayerSecret& DataPlayer();
+    static GamePlayGroup& DataGamePlay();
+    static GameConfig& DataConfig();
+    static UIGroup& DataUI();
 };
 
 /// Carries the saga level of the last play event.

@@ -1,6 +1,8 @@
 #include "services/tracking/EventContext.h"
 
+#include "core/config/GameConfig.h"
 #include "core/flow/GamePlayGroup.h"
+#include "services/tracking/EventBases.h"
 #include "ui/UIGroup.h"
 #include "ui/level/ScreenLevelLose.h"
 #include "zoomjam/ZoomjamData.h"
@@ -8,28 +10,48 @@
 
 namespace Vorn::TrackingEvent {
 
+Vorn::Game& Game::DataGame() {
+    return GameAccess::GetGame();
+}
+
+PlayerSecret& Game::DataPlayer() {
+    return GameAccess::PlayerData();
+}
+
+GamePlayGroup& Game::DataGamePlay() {
+    return GameAccess::GamePlay();
+}
+
+GameConfig& Game::DataConfig() {
+    return GameAccess::Config();
+}
+
+UIGroup& Game::DataUI() {
+    return GameAccess::UI();
+}
+
 std::function<Sdk::ParamValue()> FromProfile(int PlayerSecret::*field) {
-    return [field] { return GameAccess::PlayerData().*field; };
+    return [field] { return Game::DataPlayer().*field; };
 }
 
 int MovedCount() {
-    return GameAccess::GamePlay().GetMovedCount();
+    return Game::DataGamePlay().GetMovedCount();
 }
 
 int VehiclesOut() {
-    return GameAccess::GamePlay().GetCountCarOut();
+    return Game::DataGamePlay().GetCountCarOut();
 }
 
 bool IsWin() {
-    return GameAccess::GamePlay().IsWin();
+    return Game::DataGamePlay().IsWin();
 }
 
 int LevelSeconds() {
-    return GameAccess::GetGame().TimeFinishLevel();
+    return Game::DataGame().TimeFinishLevel();
 }
 
 int LevelSessions() {
-    return GameAccess::PlayerData().LevelSessionCount();
+    return Game::DataPlayer().LevelSessionCount();
 }
 
 const char* ChallengeType(GameMode mode) {
@@ -37,7 +59,7 @@ const char* ChallengeType(GameMode mode) {
 }
 
 void WriteMode(Sdk::EventParams& params) {
-    const PlayerSecret& player = GameAccess::PlayerData();
+    const PlayerSecret& player = Game::DataPlayer();
     const auto write = [&](const char* mode, int level) {
         params.Set("mode", mode);
         params.Set("id_level", level);
@@ -53,7 +75,7 @@ void WriteMode(Sdk::EventParams& params) {
 }
 
 void WriteChallenge(Sdk::EventParams& params) {
-    const PlayerSecret& player = GameAccess::PlayerData();
+    const PlayerSecret& player = Game::DataPlayer();
     const bool isHard = player.currentGameMode == GameMode::ChallengeHard;
     params.Set("challenge_level", isHard ? player.levelChallengeHard : player.levelChallengeCrazy);
     params.Set("challenge_type", ChallengeType(player.currentGameMode));
@@ -62,7 +84,7 @@ void WriteChallenge(Sdk::EventParams& params) {
 void WriteLosses(Sdk::EventParams& params) {
     params.Set("lives_count", GameAccess::GetZoomjamData().totalLivesSpent);
     params.Set("extra_life", GameAccess::GetZoomjamData().isClaimedExtraLife);
-    params.Set("lose_times", UIGroup::GetScreenLevelLose()->loseCount);
+    params.Set("lose_times", Game::DataUI().GetScreenLevelLose()->loseCount);
 }
 
 } // namespace Vorn::TrackingEvent

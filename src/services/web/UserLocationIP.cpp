@@ -24,7 +24,7 @@ void UserLocationIP::RequestInfo(ResultCallback callback) {
     const auto onAnswer = [this, callback](const std::string& error, const std::string& body) {
         Reply(callback, TakeAnswer(error, body));
     };
-    m_Routiner.StartRoutine(SendWebRequest(HttpRequest::Get(ServiceUrl(m_Host, "/json/")), onAnswer));
+    m_Routiner.StartRoutine(SendWebRequest(HttpRequest::Get(ServiceUrl(m_Host, REQUEST_INFO_URL)), onAnswer));
 }
 
 bool UserLocationIP::TakeAnswer(const std::string& error, const std::string& body) {

@@ -36,7 +36,7 @@ public:
     virtual bool IsHasInfo() const = 0;
 };
 
-/// The regions of the world, from country_regions.json. A country may be in several.
+/// The regions of the world. A country may be in several.
 struct RegionTable {
     struct Region {
         std::string region;
@@ -54,6 +54,11 @@ struct RegionTable {
 /// Looks the country up by the device's IP address.
 class UserLocationIP : public IUserLocation {
 public:
+    /// The path of the lookup service, whose host is a setting.
+    static constexpr char REQUEST_INFO_URL[] = "/json/";
+    /// The configuration file of the region table.
+    static constexpr char COUNTRY_REGION_DB[] = "country_regions";
+
     /// The request runs on `routiner`, which must own this module.
     UserLocationIP(Component& routiner, const IJsonService& json, std::string host, RegionTable regions)
         : m_Routiner(routiner), m_Jsoner(json), m_Host(std::move(host)), m_RegionDB(std::move(regions)) {}

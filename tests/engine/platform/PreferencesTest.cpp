@@ -109,7 +109,7 @@ TEST(Preferences, AFailedWriteIsTriedAgainAtTheNextFlush) {
 }
 
 TEST(Preferences, AKillAtAnyPointOfAFlushLeavesTheOldOrTheNew) {
-    Log::SetFilter(LogLevel::Error);
+    Log::SetFilter(LogLevel::Exception);
     for (const bool damaged : {false, true}) {
         std::set<std::string> outcomes;
         Ending ending = Ending::Killed;

@@ -243,7 +243,7 @@ void DesktopPlatform::StopVibration() {
 
 void DesktopPlatform::OpenAddress(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0)
-        Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+        Log::Error("Cannot open {}: {}", address, SDL_GetError());
 }
 
 void DesktopPlatform::ComposeMail(const Mail& mail) {

@@ -45,7 +45,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder)
         m_Values = std::move(*values);
         return;
     }
-    Log::Warning("{} cannot be read: setting it aside and using the last good preferences", m_Path.string());
+    Log::Error("{} cannot be read: setting it aside and using the last good preferences", m_Path.string());
     m_Values = ReadValues(m_LastGoodPath).value_or(Values{});
     m_Changed = m_Unreadable = m_MustSetAside = true;
     Flush();

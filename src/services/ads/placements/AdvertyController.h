@@ -8,9 +8,12 @@ namespace Vorn {
 class AdvertyBillboard : public GameBehaviour {};
 
 /// Puts the billboard where each new board has room for it, or hides it.
-class AdvertyController : public Controller<AdvertyController>, public IEventListener {
+class AdvertyController : public Controller<AdvertyController>, public IEventListener, public IEventAwake {
 public:
     Ref<AdvertyBillboard> advertyBillboard;
+
+    /// Does nothing: the billboard waits for a board.
+    void BehaviourAwake() override {}
 
     void OnEventRaise(std::string_view gameEvent, EventParam param) override {
         if (gameEvent != EventList::GamePlay::ADVERTY_NEW_GAME)

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutElement.h"
+#include "services/ServiceData.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void BannerAdsUI::SetSize(float size) {
 }
 
 void BannerAdsUI::OnEnable() {
-    if (PlayerData().isNoAds)
+    if (PlayerData().isNoAds || Pool::Get<ServiceData>().isNoAds)
         SetActive(false);
 }
 

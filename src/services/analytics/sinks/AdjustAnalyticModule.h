@@ -20,6 +20,9 @@ public:
     /// The events whose value is revenue.
     void SetListEventRev(std::vector<std::string> eventNames) { m_ListEventRev = std::move(eventNames); }
     void PushEvent(const std::string& eventName, float value, const Sdk::EventParams& params) override;
+    /// Told of each shown ad. They send nothing: the service learns of it from the ad's revenue record.
+    void PushEventFullAd() {}
+    void PushEventRewardAd() {}
 
 private:
     std::vector<std::string> m_ListEventRev;

@@ -9,12 +9,23 @@ bool BaseAnalyticModule::CheckPushedUniqueEvent(const std::string& eventName, An
     const auto* row = m_EventConfig ? m_EventConfig->GetEventParam(eventName) : nullptr;
     if (!row || !row->param.isUnique)
         return false;
-    auto& sent = Pool::Get<AnalyticSaveData>();
-    if (sent.IsPushedEvent(eventName, type))
+    if (IsPushedUniqueEvent(eventName, type))
         return true;
-    sent.AddData(eventName, type);
-    EventController::RaiseEvent(EventList::Service::ON_ADD_ANALYTIC_SAVE_DATA);
+    AddAnalyticSaveData(eventName, type);
     return false;
+}
+
+AnalyticSaveData& BaseAnalyticModule::AnalyticData() {
+    return Pool::Get<AnalyticSaveData>();
+}
+
+bool BaseAnalyticModule::IsPushedUniqueEvent(const std::string& eventName, AnalyticDataParamType type) {
+    return AnalyticData().IsPushedEvent(eventName, type);
+}
+
+void BaseAnalyticModule::AddAnalyticSaveData(const std::string& eventName, AnalyticDataParamType type) {
+    AnalyticData().AddData(eventName, type);
+    EventController::RaiseEvent(EventList::Service::ON_ADD_ANALYTIC_SAVE_DATA);
 }
 
 void BaseAnalyticModule::ReplayCache(const char* label) {

@@ -19,6 +19,8 @@ class BaseAnalyticModule : public IAnalyticEvent {
 public:
     static constexpr char ANALYTIC_DATA_KEY[] = "AnalyticEventData";
 
+    /// No sink has anything to prepare: the hub starts their services.
+    void Init() override {}
     void Init(const AdjustAnalyticEventConfig* table) override { m_EventConfig = table; }
     void PushCachedEvents() override {}
     void SetUserProperty(const std::string&, const std::string&) override {}
@@ -33,6 +35,11 @@ protected:
     void ReplayCache(const char* label);
 
 private:
+    static AnalyticSaveData& AnalyticData();
+    static bool IsPushedUniqueEvent(const std::string& eventName, AnalyticDataParamType type);
+    /// Has the record saved at once, so that not even a crash sends the event again.
+    static void AddAnalyticSaveData(const std::string& eventName, AnalyticDataParamType type);
+
     const AdjustAnalyticEventConfig* m_EventConfig = nullptr;
     std::vector<AnalyticEventData> m_ListCachedEvents;
     bool m_IsDisable = false;
