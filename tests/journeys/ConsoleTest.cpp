@@ -325,7 +325,7 @@ TEST_F(Console, TheProgressEntriesRewriteTheProfile) {
     Use("Unlock All Car In Shop");
     Use("Unlock All Car In Shop");
     for (const CarData& car : Config().shopConfig->carItemData)
-        EXPECT_EQ(std::ranges::count(PlayerData().unlockedCarSkin, car.id), car.isUnlockedRandom);
+        EXPECT_EQ(std::ranges::count(PlayerData().unlockedCarSkin, car.id), car.isUnlockedRandom || car.id == 0);
 
     Use("Add GiftBox Saga Map Pieces", "10");
     EXPECT_EQ(PlayerData().JigsawPiecesSagaMap(), 4);

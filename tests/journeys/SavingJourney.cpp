@@ -61,7 +61,7 @@ TEST_F(SavingJourney, TheProfileAndForcedFlagsSurviveARestart) {
     Run("set gold 250\nset unlockedTrail [2, 5]\nset VibrationOn false\n"
         "flag timeDelayFullAds 1234\nrestart\nrestart");
     EXPECT_EQ(PlayerData().gold, 250);
-    EXPECT_EQ(PlayerData().unlockedTrail, (std::vector{2, 5}));
+    EXPECT_EQ(PlayerData().unlockedTrail, (std::vector{2, 5, 0})) << "the first trail is always owned";
     EXPECT_FALSE(PlayerData().VibrationOn());
     EXPECT_EQ(PlayerData().session, 3);
     EXPECT_EQ(GetGame().timeDelayFullAds, 1234);
