@@ -202,7 +202,7 @@ TEST_F(LevelPopups, HomeLeavesEveryModeWithItsOwnEvent) {
     EXPECT_EQ(PlayerData().livesToPlay, 4);
 }
 
-TEST_F(LevelPopups, DISABLED_LeavingDuringARaceAsksFirst) {
+TEST_F(LevelPopups, LeavingDuringARaceAsksFirst) {
     StartWith({"isHaveWinStreak true"});
     Play("Normal 6");
     PlayerData().isInWinStreak = true;

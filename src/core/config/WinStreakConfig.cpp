@@ -25,6 +25,10 @@ Sprite WinStreakConfig::GetCarSprite(int index) const {
     return carSprites[index % carSprites.size()];
 }
 
+Sprite WinStreakConfig::GetTrackCarSprite() const {
+    return trackCarSprites[PlayerData().currentSkinIndex % trackCarSprites.size()];
+}
+
 bool WinStreakConfig::IsShowScreenWinStreak() {
     const int wins = PlayerData().currentWinStreak;
     const int target = PlayerData().LevelsToCompleteWinStreak();
@@ -32,9 +36,10 @@ bool WinStreakConfig::IsShowScreenWinStreak() {
 }
 
 void WinStreakConfig::Describe(Fields& fields) {
-    FIELDS(fields, playerLeftBaseOnRacePassed, carSprites, fakeCarSpriteWinStreaks);
+    FIELDS(fields, playerLeftBaseOnRacePassed, carSprites, trackCarSprites, fakeCarSpriteWinStreaks);
     fields.Require(!playerLeftBaseOnRacePassed.empty(), "playerLeftBaseOnRacePassed", "must not be empty");
     fields.Require(!carSprites.empty(), "carSprites", "must not be empty");
+    fields.Require(!trackCarSprites.empty(), "trackCarSprites", "must not be empty");
     fields.Require(fakeCarSpriteWinStreaks.size() >= 3, "fakeCarSpriteWinStreaks", "expected at least three sets");
 }
 

@@ -1,6 +1,10 @@
 // The win-streak race: a run of wins against a shrinking field of opponents, who share the prize.
 
 #include "core/config/GameConfig.h"
+#include "meta/home/ScreenHomeSaga.h"
+#include "meta/race/Race.h"
+#include "meta/race/ScreenHomeWinStreak.h"
+#include "ui/UIGroup.h"
 #include "core/config/WinStreakConfig.h"
 #include "core/flow/GamePlayData.h"
 #include "core/random/RandomPro.h"
@@ -11,9 +15,7 @@
 namespace Vorn {
 namespace {
 
-constexpr int RACE_PRIZE = 6000;
 constexpr int FIRST_RACE_LEVEL = 10;
-constexpr int HOURS_BETWEEN_RACES = 15;
 
 bool IsAtFinishLine(const PlayerSecret& player) {
     return player.currentWinStreak == player.LevelsToCompleteWinStreak();
@@ -27,7 +29,7 @@ void GamePlayData::LoadWinStreakData() {
         return;
     FinishWinStreak();
     player.completeWinStreakTime = player.tempCompleteWinStreakTime;
-    player.SetGold(player.gold + (player.totalPlayerRace != 0 ? RACE_PRIZE / player.totalPlayerRace : 0));
+    player.SetGold(player.gold + Race::Prize());
     player.isFinishWinStreak = false;
 }
 
@@ -48,7 +50,8 @@ void GamePlayData::WinStreakOnVictory() {
         ++player.currentWinStreak;
         CalculatePlayerLeft();
     } else if (player.level >= FIRST_RACE_LEVEL) {
-        if (DateTime(player.completeWinStreakTime).AddHours(HOURS_BETWEEN_RACES) <= Clock::Now())
+        UI().GetScreenHomeSaga()->screenHomeWinStreak->isShowRaceWinStreak = true;
+        if (Race::IsPauseOver())
             ++lvlCompletedWinStreakTracking;
     }
 }

@@ -37,12 +37,12 @@ Sequence HomeTweens::FlyInto(Node& prize, const Node& destination) {
         .AppendCallback([&prize] { prize.SetActive(false); });
 }
 
-void HomeTweens::CountDown(Text& text, int64_t untilTicks, std::string_view tweenID, std::string prefix) {
+void HomeTweens::CountDown(Text& text, int64_t untilTicks, std::string_view tweenID, std::string prefix, TimeFormat format) {
     Tweens::Kill(tweenID);
-    auto write = [&text, prefix = std::move(prefix), shown = -1](float secondsLeft) mutable {
+    auto write = [&text, format, prefix = std::move(prefix), shown = -1](float secondsLeft) mutable {
         const int seconds = static_cast<int>(secondsLeft);
         if (std::exchange(shown, seconds) != seconds)
-            text.SetText(prefix + Utilities::GetCachedCountdownTime(seconds, TimeFormat::FullTime));
+            text.SetText(prefix + Utilities::GetCachedCountdownTime(seconds, format));
     };
     const auto seconds = static_cast<float>(SecondsUntil(untilTicks));
     write(seconds);

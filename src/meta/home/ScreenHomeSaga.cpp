@@ -1,5 +1,6 @@
 #include "meta/home/ScreenHomeSaga.h"
 
+#include "meta/race/ScreenHomeWinStreak.h"
 #include "core/config/ChallengeConfig.h"
 #include "core/config/DailyChallengeConfig.h"
 #include "core/config/GameConfig.h"
@@ -53,14 +54,13 @@ void ScreenHomeSaga::Show() {
     if (game.isHaveDailyChallenge)
         ShowUIDailyChallenge();
     screenHomeGiftBox->OnShow();
-    //@ screenHomeWinStreak->OnShow();
+    screenHomeWinStreak->OnShow();
     ShowUIWatchAdsDaily();
 }
 
 void ScreenHomeSaga::ShowGroupBtn(const Node* group) {
-    for (Node* candidate : {&btnPlay->GetNode(), groupBtnEscape.Get(), groupBtnChallenge.Get(), groupBtnRescue.Get()})
+    for (Node* candidate : {&btnPlay->GetNode(), groupBtnEscape.Get(), groupBtnChallenge.Get(), groupBtnRescue.Get(), screenHomeWinStreak->groupBtnWinStreak.Get()})
         SetActiveObjectIfMatch(candidate, group);
-    //@ SetActiveObjectIfMatch(screenHomeWinStreak->groupBtnWinStreak, group);
 }
 
 void ScreenHomeSaga::InitSagaMap() {

@@ -49,6 +49,9 @@ public:
     Ref<Image> imgPopupLuckyWheel, imgPopupChallenge, imgPopupDailyChallenge, imgPopupShopGem;
 
     /// Refreshes the screen even when it shows already.
+    /// Starts the next level of the saga, and reports from where.
+    static void StartGame(GameMode mode, const std::string& modeName, const std::string& position = "home");
+
     void Show() override;
     void ShowGroupBtn(const Node* group);
     void ShowUIWatchAdsDaily();
@@ -79,7 +82,6 @@ private:
     static void SetDailyChallengeData();
     Routine OpenDailyChallengeSoon();
 
-    void StartGame(GameMode mode, const std::string& modeName);
     void ShowScreenWithCondition(ScreenUI& screen, int unlockLevel, std::string_view tweenID, Image& bubble,
                                  const Action& onShown = {});
     std::string TweenPopUpLuckyWheel() const { return "TweenPopUpLuckyWheel" + GetNode().Name(); }

@@ -1,4 +1,5 @@
 #include "meta/home/HomeTweens.h"
+#include "meta/race/ScreenHomeWinStreak.h"
 #include "meta/home/ScreenHomeSaga.h"
 #include "meta/home/UnlockLevel.h"
 #include "services/ServicesController.h"
@@ -46,18 +47,17 @@ void ScreenHomeSaga::RescuePlayBtnFunction() {
     StartGame(GameMode::Rescue, "rescue");
 }
 
-void ScreenHomeSaga::StartGame(GameMode mode, const std::string& modeName) {
+void ScreenHomeSaga::StartGame(GameMode mode, const std::string& modeName, const std::string& position) {
     PlayerData().currentGameMode = mode;
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
-    Services().PushEvent(TrackingEvent::ClickBtnGoldMode("play", modeName, "home"));
+    Services().PushEvent(TrackingEvent::ClickBtnGoldMode("play", modeName, position));
 }
 
 void ScreenHomeSaga::RescueSkipBtnFunction() {
     Services().PushEvent(TrackingEvent::ClickBtnSkipRescue());
     PlayerData().levelRescue++;
-    //@ const bool isRacing = GetGame().isHaveWinStreak && PlayerData().isInWinStreak;
-    //@ ShowGroupBtn(isRacing ? screenHomeWinStreak->groupBtnWinStreak.Get() : &btnPlay->GetNode());
-    ShowGroupBtn(&btnPlay->GetNode());
+    const bool isRacing = GetGame().isHaveWinStreak && PlayerData().isInWinStreak;
+    ShowGroupBtn(isRacing ? screenHomeWinStreak->groupBtnWinStreak.Get() : &btnPlay->GetNode());
     EventController::Notify(EventList::GamePlay::SKIP_HOME_RESCUE);
 }
 

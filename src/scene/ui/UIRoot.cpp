@@ -1,5 +1,6 @@
 #include "scene/ui/UIRoot.h"
 
+#include "scene/meta/race/RaceLayout.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "meta/challenge/ScreenChallenge.h"
@@ -46,7 +47,9 @@ void AddFeatureScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& po
     AddScreen(screens, BuildChallengeScreen);
     AddScreen(screens, BuildDailyChallengeScreen);
 
-    // The win-streak race.
+    AddScreen(screens, BuildRaceScreen);
+    AddPopup(popups, BuildRaceEntryPopup);
+    AddPopup(popups, BuildRaceQuitPopup);
 }
 
 void AddOverlays(Node& overlays) {

@@ -1,5 +1,6 @@
 #include "ui/level/RaceWarning.h"
 
+#include "meta/race/PopUpLoseProgressWinStreak.h"
 #include "core/GameBehaviour.h"
 #include "ui/UIGroup.h"
 
@@ -10,8 +11,8 @@ bool IsRacing() {
     return GameAccess::GetGame().isHaveWinStreak && player.isInWinStreak && player.currentGameMode == GameMode::Normal;
 }
 
-void Ask([[maybe_unused]] Action quitAction) {
-    //@ UIGroup::GetPopUpLoseProgressWinStreak()->quitWinStreakAction = std::move(quitAction);
+void Ask(Action quitAction) {
+    UIGroup::GetPopUpLoseProgressWinStreak()->quitWinStreakAction = std::move(quitAction);
     GameAccess::UI().EnqueuePopup(UIGroup::GetPopUpLoseProgressWinStreak());
 }
 

@@ -1,5 +1,8 @@
 #include "scene/meta/home/HomeLayout.h"
 
+#include "meta/race/Race.h"
+#include "meta/race/ScreenHomeWinStreak.h"
+#include "scene/meta/race/RaceHomeLayout.h"
 #include "engine/canvas/HitArea.h"
 #include "meta/giftbox/ScreenHomeGiftBox.h"
 #include "meta/home/ScreenHomeButtonAnim.h"
@@ -62,7 +65,8 @@ Kit::Element ModeButton(Kit::Element group, Kit::Element::Name name, Sprite icon
     return group.IconButton(name, icon, tone, caption).Size(170).At(410, 6);
 }
 
-void AddStartButtons(ScreenHomeSaga& screen, Kit::Element safe) {
+/// Returns the group that stands in for the others during a race.
+Kit::Element AddStartButtons(ScreenHomeSaga& screen, Kit::Element safe) {
     const auto area = safe.Group("startArea").Size(1000, 220).At(Kit::Bottom, 0, 130);
     screen.btnPlay = StartButton(area, "btnPlay");
 
@@ -82,6 +86,10 @@ void AddStartButtons(ScreenHomeSaga& screen, Kit::Element safe) {
     screen.groupBtnRescue = rescue;
     screen.btnRescuePlay = StartButton(rescue, "btnRescuePlay", "RESCUE", Kit::Coral).Icon("icons/rescue");
     screen.btnRescueSkip = ModeButton(rescue, "btnRescueSkip", "icons/skip", Kit::Blue, "Skip");
+
+    const auto race = area.Group("groupBtnWinStreak").Hidden();
+    StartButton(race, "btnStartWinStreak", "RACE").Icon("icons/race");
+    return race;
 }
 
 void AddLeftEntries(ScreenHomeSaga& screen, const EntryColumn& left, ScreenHomeButtonAnim& idle, Kit::Element stage) {
@@ -144,8 +152,12 @@ void BuildHomeSaga(ScreenHomeSaga& screen) {
     auto& idle = root.Add<ScreenHomeButtonAnim>();
     AddTopBar(screen, safe);
     AddLeftEntries(screen, EntryColumn(safe, Kit::TopLeft), idle, stage);
-    AddRightEntries(screen, EntryColumn(safe, Kit::TopRight), idle, stage);
-    AddStartButtons(screen, safe);
+    const EntryColumn right(safe, Kit::TopRight);
+    AddRightEntries(screen, right, idle, stage);
+
+    ScreenHomeWinStreak& race = AddHomeWinStreak(right, AddStartButtons(screen, safe));
+    screen.screenHomeWinStreak = race;
+    idle.btnRaceWinStreak = MakeLively(*race.btnWinStreak, "wiggle", Race::UNLOCK_LEVEL, race.noti);
 }
 
 } // namespace Vorn

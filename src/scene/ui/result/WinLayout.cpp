@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "meta/race/UIWinStreakLevelWin.h"
 #include "scene/ui/ScreenPlacement.h"
 #include "scene/ui/result/ResultPieces.h"
 #include "scene/ui/result/ResultScreensLayout.h"
@@ -78,7 +79,11 @@ Kit::Element AddRaceProgress(Kit::Element stage) {
     row.Picture("icons/car").Size(92);
     row.Label("txtPlayerLeft", "0").FontSize(58).Paint(Kit::SUN).Add<UITextCountAnimation>();
     row.Label("caption", "left");
-    //@ auto& race = group.Add<UIWinStreakLevelWin>(); race.txtCurrentWinStreak = row.Part("txtCurrentWinStreak"); ...
+
+    auto& race = group.Add<UIWinStreakLevelWin>();
+    race.txtCurrentWinStreak = row.Part("txtCurrentWinStreak");
+    race.txtTotalLevels = row.Part("txtTotalLevels");
+    race.txtPlayerLeft = row.Part("txtPlayerLeft");
     return group;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/result/win/GoldLevelWin.h"
 
+#include "meta/race/ScreenWinStreak.h"
 #include "core/config/WinStreakConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/tween/Tweens.h"
@@ -62,7 +63,7 @@ bool GoldLevelWin::IsRaceScreenDue() {
 }
 
 void GoldLevelWin::ShowRaceScreen() {
-    //@ UI().GetScreenWinStreak()->isShowAnim = true;
+    UI().GetScreenWinStreak()->isShowAnim = true;
     UI().ShowScreen(UI().GetScreenWinStreak());
 }
 
