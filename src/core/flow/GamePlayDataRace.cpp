@@ -1,14 +1,14 @@
 // The win-streak race: a run of wins against a shrinking field of opponents, who share the prize.
 
 #include "core/config/GameConfig.h"
-#include "meta/home/ScreenHomeSaga.h"
-#include "meta/race/Race.h"
-#include "meta/race/ScreenHomeWinStreak.h"
-#include "ui/UIGroup.h"
 #include "core/config/WinStreakConfig.h"
 #include "core/flow/GamePlayData.h"
 #include "core/random/RandomPro.h"
 #include "engine/platform/Clock.h"
+#include "meta/home/ScreenHomeSaga.h"
+#include "meta/race/Race.h"
+#include "meta/race/ScreenHomeWinStreak.h"
+#include "ui/UIGroup.h"
 
 #include <algorithm>
 

@@ -37,7 +37,8 @@ Sequence HomeTweens::FlyInto(Node& prize, const Node& destination) {
         .AppendCallback([&prize] { prize.SetActive(false); });
 }
 
-void HomeTweens::CountDown(Text& text, int64_t untilTicks, std::string_view tweenID, std::string prefix, TimeFormat format) {
+void HomeTweens::CountDown(Text& text, int64_t untilTicks, std::string_view tweenID, std::string prefix,
+                           TimeFormat format) {
     Tweens::Kill(tweenID);
     auto write = [&text, format, prefix = std::move(prefix), shown = -1](float secondsLeft) mutable {
         const int seconds = static_cast<int>(secondsLeft);

@@ -24,7 +24,8 @@ Tween PopUpBubble(Node& bubble, std::string_view tweenID, float staySeconds = BU
 Sequence FlyInto(Node& prize, const Node& destination);
 
 /// Writes the time left until a stored moment, second by second. It replaces the tween of that id.
-void CountDown(Text& text, int64_t untilTicks, std::string_view tweenID, std::string prefix = {}, TimeFormat format = TimeFormat::FullTime);
+void CountDown(Text& text, int64_t untilTicks, std::string_view tweenID, std::string prefix = {},
+               TimeFormat format = TimeFormat::FullTime);
 
 /// Whole seconds, never below 0, and capped so that no setting of the clock can overflow them.
 int SecondsUntil(int64_t ticks);

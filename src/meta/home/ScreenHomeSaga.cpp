@@ -1,6 +1,5 @@
 #include "meta/home/ScreenHomeSaga.h"
 
-#include "meta/race/ScreenHomeWinStreak.h"
 #include "core/config/ChallengeConfig.h"
 #include "core/config/DailyChallengeConfig.h"
 #include "core/config/GameConfig.h"
@@ -11,6 +10,7 @@
 #include "meta/giftbox/ScreenHomeGiftBox.h"
 #include "meta/home/UnlockLevel.h"
 #include "meta/ladder/AdLadder.h"
+#include "meta/race/ScreenHomeWinStreak.h"
 #include "meta/saga/HomeSagaMapScroller.h"
 #include "meta/ticket/ScreenHomeTicket.h"
 #include "ui/UIGroup.h"
@@ -59,7 +59,8 @@ void ScreenHomeSaga::Show() {
 }
 
 void ScreenHomeSaga::ShowGroupBtn(const Node* group) {
-    for (Node* candidate : {&btnPlay->GetNode(), groupBtnEscape.Get(), groupBtnChallenge.Get(), groupBtnRescue.Get(), screenHomeWinStreak->groupBtnWinStreak.Get()})
+    for (Node* candidate : {&btnPlay->GetNode(), groupBtnEscape.Get(), groupBtnChallenge.Get(), groupBtnRescue.Get(),
+                            screenHomeWinStreak->groupBtnWinStreak.Get()})
         SetActiveObjectIfMatch(candidate, group);
 }
 

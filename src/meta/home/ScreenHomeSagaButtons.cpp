@@ -1,7 +1,7 @@
 #include "meta/home/HomeTweens.h"
-#include "meta/race/ScreenHomeWinStreak.h"
 #include "meta/home/ScreenHomeSaga.h"
 #include "meta/home/UnlockLevel.h"
+#include "meta/race/ScreenHomeWinStreak.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"

@@ -40,7 +40,6 @@ void FinishWinStreakPrize::PayUnclaimed() {
     if (!std::exchange(m_IsOwed, false))
         return;
     PlayerData().SetGold(PlayerData().gold + m_GoldReward);
-    RequestSave();
 }
 
 void FinishWinStreakPrize::Awake() {

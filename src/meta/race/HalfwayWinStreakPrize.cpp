@@ -39,7 +39,6 @@ void HalfwayWinStreakPrize::PayUnclaimed() {
         PlayerData().SetGold(PlayerData().gold + GOLD_AMOUNT);
     else
         GiveHelper();
-    RequestSave();
 }
 
 void HalfwayWinStreakPrize::Awake() {

@@ -1,6 +1,7 @@
 #include "meta/race/ScreenWinStreak.h"
 
 #include "core/config/HomeConfig.h"
+#include "core/flow/DataController.h"
 #include "core/flow/GamePlayData.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/tween/Tweens.h"
@@ -56,6 +57,8 @@ void ScreenWinStreak::OnDisable() {
 void ScreenWinStreak::OnApplicationQuit() {
     halfwayWinStreakPrize->PayUnclaimed();
     finishWinStreakPrize->PayUnclaimed();
+    // The save that goes with quitting may have been made already, and no frame follows to honour a request.
+    Controllers::Get<DataController>()->SaveData();
 }
 
 float ScreenWinStreak::CalculateCheckpointPosition(int index) {

@@ -1,6 +1,5 @@
 #include "scene/ui/UIRoot.h"
 
-#include "scene/meta/race/RaceLayout.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "meta/challenge/ScreenChallenge.h"
@@ -11,6 +10,7 @@
 #include "scene/meta/home/HomeScreens.h"
 #include "scene/meta/shop/RevealLayout.h"
 #include "scene/meta/shop/ShopLayout.h"
+#include "scene/meta/race/RaceLayout.h"
 #include "scene/meta/wheel/WheelLayout.h"
 #include "scene/ui/OverlaysLayout.h"
 #include "scene/ui/ScreenPlacement.h"

@@ -1,7 +1,7 @@
 #include "ui/level/RaceWarning.h"
 
-#include "meta/race/PopUpLoseProgressWinStreak.h"
 #include "core/GameBehaviour.h"
+#include "meta/race/PopUpLoseProgressWinStreak.h"
 #include "ui/UIGroup.h"
 
 namespace Vorn::RaceWarning {

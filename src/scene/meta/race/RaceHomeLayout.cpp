@@ -12,7 +12,7 @@ void AddEntry(ScreenHomeWinStreak& race, const EntryColumn& entries) {
     race.btnWinStreak = MakeLockable(entry);
     race.noti = entry.Alert("noti").Hidden();
 
-    const auto timer = entry.Picture("timerCountdown", "kit/badge").Size(184, 62).At(Kit::Top, 0, 2).Hidden();
+    const auto timer = entry.Picture("timerCountdown", "kit/badge").Size(184, 62).At(Kit::Bottom, 0, -20).Hidden();
     race.timerCountdown = timer;
     race.txtTimeLeft = timer.Label("txtTimeLeft", "", Kit::LookOf(Kit::Coral, 36)).At(0, 2);
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "scene/kit/Kit.h"
+#include "meta/race/PopUpLoseProgressWinStreak.h"
+#include "meta/race/PopUpRaceWinStreak.h"
+#include "meta/race/ScreenWinStreak.h"
 
 namespace Vorn {
-
-class PopUpLoseProgressWinStreak;
-class PopUpRaceWinStreak;
-class ScreenWinStreak;
 
 void BuildRaceScreen(ScreenWinStreak& screen);
 void BuildRaceEntryPopup(PopUpRaceWinStreak& popup);

@@ -85,7 +85,7 @@ UICarsWinStreak& AddCars(Kit::Element track) {
     cars.holder = holder;
     // Each idles at a pace of its own, so that they jostle.
     float pace = 0.8f;
-    for (const Vec2 place : RACER_PLACES)
+    for (const Vec2& place : RACER_PLACES)
         cars.botCars.push_back(AddCar(holder, "botCar", place, pace += 0.09f));
 
     cars.playerCar = AddCar(holder, "playerCar", {0, 0}, 0.8f);
@@ -148,7 +148,7 @@ void AddHeader(ScreenWinStreak& screen, Kit::Element root) {
     screen.topBG = header;
     header.Stretched("shade", "kit/fade").Band(Kit::Top, 520).Paint(Kit::INK.WithAlpha(0.55f));
     const auto safe = header.Safe();
-    const auto card = safe.Card("card", 1000, "kit/panel").Padding(30, 84, 30, 50).Spacing(16);
+    const auto card = safe.Card("card", 1000, "kit/panel").Padding(30, 104, 30, 50).Spacing(16);
     card.Pivot(0.5f, 1).At(Kit::Top, 0, -110);
     safe.Ribbon("title", "Grand Race", Kit::Go, 700).At(Kit::Top, 0, -110);
     screen.txtDescriptionTop = card.Label("txtDescriptionTop", "", Kit::Body);

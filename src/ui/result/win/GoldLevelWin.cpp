@@ -1,9 +1,9 @@
 #include "ui/result/win/GoldLevelWin.h"
 
-#include "meta/race/ScreenWinStreak.h"
 #include "core/config/WinStreakConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/tween/Tweens.h"
+#include "meta/race/ScreenWinStreak.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
