@@ -214,9 +214,9 @@ TEST_F(Hud, TheCountdownWaitsBehindAPopupThenBlinksAndLosesTheLevel) {
     StartWith({"challengeModeVersion 2", "barrierVersion 1"});
     Play("ChallengeHard 6");
     auto& hud = Current<ChallengeInGame>();
-    EXPECT_TRUE(Sees("Hard 6") && Sees("before time runs out"));
+    EXPECT_TRUE(Sees("Hard 6") && Sees("in time!"));
     Wait(3);
-    EXPECT_FALSE(Sees("before time runs out"));
+    EXPECT_FALSE(Sees("in time!"));
 
     // A bonus that arrives during the pause does not end the pause.
     Tap("btnSettings");

@@ -2,6 +2,7 @@
 
 #include "core/config/GameConfig.h"
 #include "core/util/ListHelper.h"
+#include "engine/base/Log.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
@@ -61,7 +62,12 @@ void GamePlayGroup::StartNormalLevel(int level) {
 void GamePlayGroup::StartOn(GamePlayType type, BoardGroup& board, int level) {
     gamePlayType = type;
     ShowEnvironment(&board.GetNode());
-    board.SetNewLevel(level);
+    // After a faulty file the level's screen still has to come up: its buttons lead home, or past the level.
+    m_HasBoard = false;
+    Guarded([&] {
+        board.SetNewLevel(level);
+        m_HasBoard = true;
+    });
 }
 
 int GamePlayGroup::ReplaceStuckPoint(int level) {

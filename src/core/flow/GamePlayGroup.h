@@ -47,6 +47,8 @@ public:
 
     /// Starts the profile's level of its current mode.
     void SetNewLevel();
+    /// False when that level's file was faulty: the fault has been logged, and the level has nothing on it.
+    bool HasBoard() const { return m_HasBoard; }
     void ClearCurrentLevel();
     /// Wins the level in play.
     void SetFinishPlay();
@@ -75,6 +77,7 @@ private:
 
     Ref<ScreenUI> m_GameState;
     PlayStage m_Stage = PlayStage::Elsewhere;
+    bool m_HasBoard = false;
 };
 
 } // namespace Vorn

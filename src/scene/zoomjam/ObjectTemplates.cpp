@@ -26,7 +26,7 @@ constexpr Material RED_LAMP{Color::Hex(0xff3b30), 0.8f};
 /// A number on a plate, which the text carries so that both are switched together.
 Text3D& AddCountdown(Node& parent, std::string name, Sprite plate, float width, Vec3 position) {
     auto& text = AddNode(parent, std::move(name), position).Add<Text3D>();
-    text.size = 0.4f;
+    text.size = 0.54f;
     text.maxWidth = width * 0.76f;
     text.facesCamera = text.onTop = true;
     text.order = SIGNS + 1;
@@ -35,10 +35,17 @@ Text3D& AddCountdown(Node& parent, std::string name, Sprite plate, float width, 
     return text;
 }
 
+/// Seen from above, a figure is only a hat. This tips it away from the player, whichever way its parent turns.
+class LeanBack : public Component {
+    void LateUpdate() override {
+        GetNode().SetRotation(Euler({24, 0, 0}) * GetNode().Parent()->Rotation() * Standing());
+    }
+};
+
 Obstacle& BuildObstacle(Node& root) {
     auto& obstacle = root.Add<Obstacle>();
     // An obstacle always faces left, which this turn undoes.
-    AddModel(root, "body", "objects/obstacle", 90);
+    AddModel(root, "body", "objects/obstacle", 90).SetLocalScale(1.18f);
     AddObstacleCollider(obstacle);
     return obstacle;
 }
@@ -65,11 +72,11 @@ Barrier& BuildBarrier(Node& root) {
     barrier.matLightRed = RED_LAMP;
 
     // Each countdown hangs on the glow of its state, beyond the first pillar.
-    const Vec3 beside{-0.5f, -0.3f, 0};
+    const Vec3 beside{-0.56f, -0.3f, 0};
     barrier.txtCountdownGo =
-        AddCountdown(barrier.lightGlowOpen[0]->GetNode(), "txtCountdownGo", "board/plate_go", 0.85f, beside);
+        AddCountdown(barrier.lightGlowOpen[0]->GetNode(), "txtCountdownGo", "board/plate_go", 1, beside);
     barrier.txtCountdownStop =
-        AddCountdown(barrier.lightGlowClose[0]->GetNode(), "txtCountdownStop", "board/plate_stop", 0.85f, beside);
+        AddCountdown(barrier.lightGlowClose[0]->GetNode(), "txtCountdownStop", "board/plate_stop", 1, beside);
     AddBarrierCollider(barrier);
     return barrier;
 }
@@ -77,7 +84,9 @@ Barrier& BuildBarrier(Node& root) {
 Pedestrian& BuildPedestrian(Node& root) {
     auto& pedestrian = root.Add<Pedestrian>();
     Node& body = AddModel(root, "body", "objects/pedestrian");
-    body.SetLocalScale(1.45f);
+    body.SetLocalScale(1.7f);
+    body.Add<LeanBack>();
+    AddSprite(root, "halo", "board/walker_halo", 0.86f, Above(0.09f)).order = MARKS;
     pedestrian.animator = body.Add<Animator>("pedestrian");
     pedestrian.smoke = AddSmoke(root, Above(0.6f));
     pedestrian.smoke->GetNode().SetActive(false);
@@ -120,8 +129,8 @@ TrainNoticeBoard& BuildNoticeBoard(Node& root) {
     board.timer = AddNode(root, "timer", Above(1.6f));
     board.greenTimer = board.timer->AddChild("greenTimer");
     board.redTimer = board.timer->AddChild("redTimer");
-    board.txtGreenTimer = AddCountdown(*board.greenTimer, "txtGreenTimer", "board/disc_go", 0.7f, Vec3(0));
-    board.txtRedTimer = AddCountdown(*board.redTimer, "txtRedTimer", "board/disc_stop", 0.7f, Vec3(0));
+    board.txtGreenTimer = AddCountdown(*board.greenTimer, "txtGreenTimer", "board/disc_go", 1, Vec3(0));
+    board.txtRedTimer = AddCountdown(*board.redTimer, "txtRedTimer", "board/disc_stop", 1, Vec3(0));
     return board;
 }
 

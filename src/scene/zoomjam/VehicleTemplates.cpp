@@ -54,7 +54,7 @@ void AddArrows(CarInfo& info, Node& body, Vec3 position) {
 Node& AddTimerBox(Node& body, int cells) {
     Node& timer = Models::AddChild(body, "timer", "objects/timer_box", false);
     timer.SetLocalPosition({0, 0.64f, 0.2f - cells / 2.f});
-    timer.SetLocalScale(1.15f);
+    timer.SetLocalScale(1.45f);
     timer.Add<Animator>("timer_box");
     return timer;
 }
@@ -78,7 +78,7 @@ CarBlindBox& AddBlindBox(Node& body, int cells) {
         .GetNode()
         .SetActive(false);
     auto& box = root.Add<CarBlindBox>();
-    box.questionMark = AddSprite(root, "questionMark", "board/question", 0.6f, {0, 0.88f, 0}).GetNode();
+    box.questionMark = AddSprite(root, "questionMark", "board/question", 0.62f, {0, 0.88f, 0}).GetNode();
     box.blindBoxAnim = root.Add<Animator>("blind_box");
     return box;
 }
@@ -87,9 +87,10 @@ CarParticle& AddEffects(Node& root, int cells) {
     auto& effects = root.Add<CarParticle>();
     const Vec3 tail = Above(0.07f, {0, 0.75f - cells});
     effects.hint = AddHint(root, cells);
-    // The ribbon starts under the pivot, which alone keeps to the road when the tail swings round a corner.
-    effects.trailHolder = AddNode(root, "trailHolder", Above(0.07f));
-    effects.trailList = AddTrails(*effects.trailHolder, tail);
+    // The trail starts at the centre of the rear cell, which the body keeps on the road in a corner.
+    effects.trailHolder = AddNode(root, "trailHolder", Above(0.07f, {0, 1 - cells}));
+    effects.trailHolder->SetParent(root.Child(0));
+    effects.trailList = AddTrails(*effects.trailHolder, Above(0.07f, {0, -0.25f}));
     effects.trailNewCar = AddParticles(root, "trailNewCar",
                                        {.sprite = "board/sparkle",
                                         .perSecond = 16,

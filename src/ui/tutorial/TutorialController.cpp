@@ -39,7 +39,7 @@ void TutorialController::OnEventRaise(std::string_view gameEvent, EventParam) {
 void TutorialController::OnNewGame() {
     EndLessons();
     // A new car is revealed first, and a level file can be faulty: neither leaves a board to teach on.
-    if (!GamePlay().IsPlaying())
+    if (!GamePlay().IsPlaying() || !GamePlay().HasBoard())
         return;
     switch (PlayerData().currentGameMode) {
     case GameMode::Normal: return TutorialNormalMode();

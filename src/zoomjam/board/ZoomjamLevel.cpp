@@ -33,8 +33,10 @@ void ZoomjamLevel::SpawnLevel(const LevelGrid& grid, std::string_view levelName,
     m_LevelObject = root;
 
     Node& roads = root.AddChild("Roads");
-    CreateRoadTiles(roads, root.AddChild("EmptyTiles"));
-    CreateObjects(root.AddChild("Objects"), levelIndex);
+    CreateRoadStructure(roads, root.AddChild("EmptyTiles"));
+    Node& objects = root.AddChild("Objects");
+    for (const CellCode& code : GetCellCodes(grid))
+        CreateObjectType(code.gridPos, objects, levelIndex);
     AdjustCameraToLevel();
     CreateLevelEnvironment();
     FinalizeLevelSetup();
@@ -63,6 +65,11 @@ void ZoomjamLevel::OnClearLevel() {
         Tweens::KillOwnedBy(*m_LevelObject);
     m_LevelObject = nullptr;
     m_Plan = {};
+    dictRoadTile.clear();
+    m_ListRoadTile.clear();
+    m_ListExtendTile.clear();
+    m_ListEmptyTile.clear();
+    m_ExcludeEnvironmentTiles.clear();
     listCar.clear();
     listBarrier.clear();
     listPedestrian.clear();

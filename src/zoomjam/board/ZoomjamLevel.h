@@ -5,6 +5,8 @@
 #include "engine/scene/Template.h"
 #include "zoomjam/grid/BoardPlan.h"
 
+#include <map>
+
 namespace Engine {
 class Camera;
 class MeshRenderer;
@@ -29,6 +31,10 @@ class ZoomjamObject;
 /// from cells to world points. The board lies in the plane z = 0, centred on the origin.
 class ZoomjamLevel : public GameBehaviour {
 public:
+    struct ByColumn {
+        bool operator()(Cell a, Cell b) const { return std::pair(a.x, a.y) < std::pair(b.x, b.y); }
+    };
+
     Ref<MeshRenderer> m_BoardBackground;
     /// Shown on the beach.
     Ref<Node> m_SeaSprite;
@@ -43,6 +49,8 @@ public:
     /// All of the above and the rescue vehicle.
     std::vector<Ref<ZoomjamObject>> listObject;
     std::vector<Ref<Node>> listHelicopter;
+    /// The tile of every road of the plan, extensions included.
+    std::map<Cell, Ref<RoadTile>, ByColumn> dictRoadTile;
 
     /// Builds with the group's mechanics; `levelIndex` seeds the colours. A grid that makes no board throws LevelError
     /// before anything is built.
@@ -74,9 +82,15 @@ public:
 
 private:
     // The roads, the view and the scenery: see zoomjam/scenery.
-    void CreateRoadTiles(Node& roads, Node& emptyTiles);
+    void CreateRoadStructure(Node& roads, Node& emptyTiles);
+    void CreateRoadTile(const RoadCell& cell, Node& parent);
+    void CreateExtendedTile(const RoadCell& cell, Node& parent);
+    void CreateEmptyTile(Cell gridPos, Node& parent);
     RoadTile& CreateTile(const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
                          const RoadCell& cell) const;
+    void ConfigureRoadTileBordersAndLines();
+    void ConfigureEmptyTileBorders();
+    void ConfigureEmptyTileBorderCorners();
     void SetEmptyTileBorder(RoadTile& tile, Cell direction) const;
     /// For a road tile that brings its own kerbs.
     void SetTileBorder(RoadTile& tile, Cell direction) const;
@@ -96,7 +110,8 @@ private:
     /// Takes the cells that it draws out of `candidates`.
     std::vector<Vec3> CalculateDecorationPositions(RandomPro& random, Cells& candidates) const;
 
-    void CreateObjects(Node& parent, int levelIndex);
+    /// Makes the object, if any, that this cell is the first to speak of.
+    void CreateObjectType(Cell codedCell, Node& parent, int levelIndex);
     template <class T>
     T& CreateZoomjamObject(const ObjectPlan& plan, Node& parent);
     void CreateVehicle(const VehiclePlan& plan, Node& parent, int colorSeed);
@@ -110,6 +125,9 @@ private:
 
     BoardPlan m_Plan;
     Ref<Node> m_LevelObject;
+    std::vector<Ref<RoadTile>> m_ListRoadTile;
+    std::vector<Ref<RoadTile>> m_ListExtendTile;
+    std::vector<Ref<RoadTile>> m_ListEmptyTile;
     /// Those of the road tiles and of the verge tiles.
     std::array<Ref<Node>, 2> m_RoadParents;
     Cells m_ExcludeEnvironmentTiles;

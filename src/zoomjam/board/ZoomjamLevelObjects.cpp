@@ -13,8 +13,8 @@
 #include "zoomjam/vehicle/CarInfo.h"
 #include "zoomjam/vehicle/CarSkin.h"
 
+#include <algorithm>
 #include <fmt/format.h>
-#include <map>
 
 namespace Vorn::Zoomjam {
 namespace {
@@ -22,26 +22,27 @@ namespace {
 /// Keeps the goal's marking just above the road.
 constexpr Vec3 FINISH_POINT_LIFT{0, 0, -0.1f};
 
+template <class Plan>
+const Plan* CodedAt(const std::vector<Plan>& plans, Cell cell) {
+    const auto found = std::ranges::find(plans, cell, &Plan::codedCell);
+    return found == plans.end() ? nullptr : &*found;
+}
+
 } // namespace
 
-void ZoomjamLevel::CreateObjects(Node& parent, int levelIndex) {
-    // The plan keeps each kind apart; the objects are made in the reading order of their cells.
-    std::map<std::pair<int, int>, Action> creations;
-    const auto at = [&](const ObjectPlan& plan) -> Action& { return creations[{-plan.codedCell.y, plan.codedCell.x}]; };
-    for (const VehiclePlan& plan : m_Plan.vehicles)
-        at(plan) = [&] { CreateVehicle(plan, parent, levelIndex + static_cast<int>(listCar.size())); };
-    for (const ObjectPlan& plan : m_Plan.obstacles)
-        at(plan) = [&] { CreateObstacle(plan, parent); };
-    for (const BarrierPlan& plan : m_Plan.barriers)
-        at(plan) = [&] { CreateBarrier(plan, parent); };
-    for (const PedestrianPlan& plan : m_Plan.pedestrians)
-        at(plan) = [&] { CreatePedestrian(plan, parent); };
-    for (const TrainPlan& plan : m_Plan.trains)
-        at(plan) = [&] { CreateTrain(plan, parent); };
-    if (m_Plan.rescue)
-        at(*m_Plan.rescue) = [&] { CreateRescue(*m_Plan.rescue, parent); };
-    for (const auto& [place, create] : creations)
-        create();
+void ZoomjamLevel::CreateObjectType(Cell codedCell, Node& parent, int levelIndex) {
+    if (const auto* vehicle = CodedAt(m_Plan.vehicles, codedCell))
+        CreateVehicle(*vehicle, parent, levelIndex + static_cast<int>(listCar.size()));
+    else if (const auto* obstacle = CodedAt(m_Plan.obstacles, codedCell))
+        CreateObstacle(*obstacle, parent);
+    else if (const auto* barrier = CodedAt(m_Plan.barriers, codedCell))
+        CreateBarrier(*barrier, parent);
+    else if (const auto* pedestrian = CodedAt(m_Plan.pedestrians, codedCell))
+        CreatePedestrian(*pedestrian, parent);
+    else if (const auto* train = CodedAt(m_Plan.trains, codedCell))
+        CreateTrain(*train, parent);
+    else if (m_Plan.rescue && m_Plan.rescue->codedCell == codedCell)
+        CreateRescue(*m_Plan.rescue, parent);
 }
 
 template <class T>

@@ -2,6 +2,8 @@
 
 #include "zoomjam/grid/GridGeometry.h"
 
+#include <cmath>
+
 namespace Vorn::Zoomjam {
 namespace {
 
@@ -73,6 +75,22 @@ std::vector<Vec3> GetMovePath(std::span<const Vec3> centres) {
         }
     }
     return points;
+}
+
+Vec3 FindRear(std::span<const Vec3> track, Vec3 front, float length) {
+    Vec3 inside = front;
+    for (size_t i = track.size(); i-- > 0;) {
+        const Vec3 point = track[i];
+        if (glm::distance(point, front) > length) {
+            // Where this leg leaves the circle about the front.
+            const Vec3 back = glm::normalize(point - inside), offset = inside - front;
+            const float along = glm::dot(offset, back);
+            const float slack = std::max(0.0f, length * length - glm::dot(offset, offset));
+            return inside + back * (std::sqrt(along * along + slack) - along);
+        }
+        inside = point;
+    }
+    return inside;
 }
 
 } // namespace Vorn::Zoomjam

@@ -31,4 +31,8 @@ Vec3 CutCorner(Vec3 corner, Vec3 neighbour);
 /// The points to drive through, from the centres of a path's cells: each inner one is replaced by its two cuts.
 std::vector<Vec3> GetMovePath(std::span<const Vec3> centres);
 
+/// The rear of a rigid body whose front has driven through the points of `track`: the latest place on the track that
+/// is `length` away from the front. The track must start at least that far from it.
+Vec3 FindRear(std::span<const Vec3> track, Vec3 front, float length);
+
 } // namespace Vorn::Zoomjam

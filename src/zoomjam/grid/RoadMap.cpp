@@ -60,8 +60,7 @@ RoadMap::RoadMap(const LevelGrid& grid) : m_BoardSize(GetBoardSize(grid)), m_Til
     MeasureExtensions();
 
     for (RoadCell& tile : std::span(m_Tiles).first(gridTiles.size()))
-        if (ShouldConvertToCrossroad(tile))
-            tile.roadType = "X";
+        UpdateRoadTileTypeIfNeeded(tile);
 }
 
 const RoadCell* RoadMap::Find(Cell gridPos) const {
@@ -80,8 +79,8 @@ bool RoadMap::IsRoadNeighborTile(Cell gridPos) const {
 
 Cells RoadMap::GetEmptyTiles() const {
     Cells cells;
-    for (int x = m_ExtendMin.x; x <= m_ExtendMax.x; ++x)
-        for (int y = m_ExtendMin.y; y <= m_ExtendMax.y; ++y)
+    for (int x = m_ExtendBounds.min.x; x <= m_ExtendBounds.max.x; ++x)
+        for (int y = m_ExtendBounds.min.y; y <= m_ExtendBounds.max.y; ++y)
             if (!IsRoad({x, y}) && IsRoadNeighborTile({x, y}))
                 cells.emplace_back(x, y);
     return cells;
@@ -106,10 +105,15 @@ void RoadMap::MeasureExtensions() {
     for (const RoadCell& tile : m_Tiles) {
         if (!tile.isExtension)
             continue;
-        m_ExtendMin = isFirst ? tile.gridPos - 1 : glm::min(m_ExtendMin, tile.gridPos - 1);
-        m_ExtendMax = isFirst ? tile.gridPos + 1 : glm::max(m_ExtendMax, tile.gridPos + 1);
+        m_ExtendBounds.min = isFirst ? tile.gridPos - 1 : glm::min(m_ExtendBounds.min, tile.gridPos - 1);
+        m_ExtendBounds.max = isFirst ? tile.gridPos + 1 : glm::max(m_ExtendBounds.max, tile.gridPos + 1);
         isFirst = false;
     }
+}
+
+void RoadMap::UpdateRoadTileTypeIfNeeded(RoadCell& tile) const {
+    if (ShouldConvertToCrossroad(tile))
+        tile.roadType = "X";
 }
 
 bool RoadMap::ShouldConvertToCrossroad(const RoadCell& tile) const {

@@ -45,8 +45,8 @@ public:
 
     /// The box around all extensions with a margin of one cell, both ends included. Without extensions the minimum
     /// lies above the maximum.
-    Cell ExtendMin() const { return m_ExtendMin; }
-    Cell ExtendMax() const { return m_ExtendMax; }
+    Cell ExtendMin() const { return m_ExtendBounds.min; }
+    Cell ExtendMax() const { return m_ExtendBounds.max; }
 
     /// The cells of that box that lie beside a road, column by column.
     Cells GetEmptyTiles() const;
@@ -55,12 +55,15 @@ private:
     void Add(RoadCell tile);
     void ExtendRoadTile(const RoadCell& tile);
     void MeasureExtensions();
+    void UpdateRoadTileTypeIfNeeded(RoadCell& tile) const;
     bool ShouldConvertToCrossroad(const RoadCell& tile) const;
     bool HasEnoughNeighboringRoads(Cell gridPos, Cell step, std::string_view roadType) const;
 
     Cell m_BoardSize{0, 0};
-    Cell m_ExtendMin{0, 0};
-    Cell m_ExtendMax{-1, -1};
+    struct {
+        Cell min{0, 0};
+        Cell max{-1, -1};
+    } m_ExtendBounds;
     std::vector<RoadCell> m_Tiles;
     /// For each cell that a road can reach: its index in m_Tiles, or -1.
     std::vector<int> m_TileAt;

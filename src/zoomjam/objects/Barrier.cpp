@@ -70,8 +70,12 @@ void Barrier::SetPillarToGrid(Cell cell, Cell innerStep, Node& pillar) {
     const float inwards = level.IsRoad(cell) ? -0.5f : 0.25f;
     const Vec3 place =
         Lerp(level.GetWorldPosFromGridPos(cell), level.GetWorldPosFromGridPos(cell + innerStep), inwards);
-    Vec3 local = pillar.Parent()->ToLocal(place);
-    local.y = pillar.LocalPosition().y;
+    SetPillarPosition(place, pillar, &pillar == firstPillar.Get() ? *secondPillar : *firstPillar);
+}
+
+void Barrier::SetPillarPosition(Vec3 position, Node& pillar, const Node& otherPillar) {
+    Vec3 local = pillar.Parent()->ToLocal(position);
+    local.y = otherPillar.LocalPosition().y;
     pillar.SetLocalPosition(local);
     pillar.SetActive(true);
 }
@@ -114,7 +118,7 @@ void Barrier::SetTweenCountdownText(bool isOpen, std::string_view desc, int coun
     Text3D& text = isOpen ? *txtCountdownGo : *txtCountdownStop;
     text.SetText(desc);
     const float seconds = static_cast<float>(countdownTime - 1);
-    const auto show = [&text](float left) { ShowSecondsLeft(text, left); };
+    const auto show = [&text](float left) { UpdateCountdownText(text, left); };
     Tweens::NewSequence(text)
         .SetId(TweenRotateID())
         .AppendInterval(1)

@@ -62,6 +62,8 @@ private:
     void SetSize(bool isOpen, int size);
     void SetActiveCountdownText();
     void SetPillarToGrid(Cell cell, Cell innerStep, Node& pillar);
+    /// Over a world point, at the height of the other pillar.
+    static void SetPillarPosition(Vec3 position, Node& pillar, const Node& otherPillar);
     void SetOpenClose(bool isOpen, bool isTween);
     void SetLightMaterial(bool isOpen);
     void SetLightParticle(bool isOpen);

@@ -4,10 +4,10 @@
 #include "ui/widgets/Utilities.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
-#include "zoomjam/grid/GridGeometry.h"
 #include "zoomjam/objects/BoardText.h"
 
 #include <fmt/format.h>
+#include <map>
 
 namespace Vorn {
 namespace {
@@ -17,9 +17,8 @@ constexpr float BLINK_SECONDS = 0.5f;
 constexpr float FLASH_SECONDS = 0.3f;
 constexpr float FLASH_SCALE = 1.5f;
 
-bool IsFacingLetter(std::string_view side) {
-    return side == "U" || side == "D" || side == "L" || side == "R";
-}
+const std::map<std::string_view, Vec3> directionOffsets{
+    {"U", {0, 0.5f, 0}}, {"D", {0, -0.5f, 0}}, {"L", {-0.5f, 0, 0}}, {"R", {0.5f, 0, 0}}};
 
 } // namespace
 
@@ -31,9 +30,9 @@ void TrainNoticeBoard::Init(Zoomjam::Cell cell, std::string_view side, bool isHi
     node.SetPosition(GetZoomjamLevel().GetWorldPosFromGridPos(cell));
     if (isHidden)
         model->SetActive(false);
-    if (!IsFacingLetter(side))
+    if (!directionOffsets.contains(side))
         return;
-    const Vec3 offset = Vec3(Zoomjam::GetVectorObjectDirection(side), 0) / 2.0f;
+    const Vec3 offset = directionOffsets.at(side);
     node.SetLocalPosition(node.LocalPosition() + offset);
     timer->SetLocalPosition(offset + TIMER_LIFT);
     Utilities::AddObserverCountdown(node, m_TweenID);
@@ -70,7 +69,7 @@ void TrainNoticeBoard::RedCountdown(float countdownTime) {
 void TrainNoticeBoard::CountDown(Text3D& text, float from, float to, Action onComplete) {
     const auto show = [this, &text](float seconds) {
         m_RemainingTime = seconds;
-        Zoomjam::ShowSecondsLeft(text, seconds);
+        Zoomjam::UpdateCountdownText(text, seconds);
     };
     show(from);
     Tweens::Value(*this, from, to, from - to, show)

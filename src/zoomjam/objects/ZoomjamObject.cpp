@@ -53,11 +53,15 @@ Tween ZoomjamObject::TurnOntoLeg(const std::vector<Vec3>& movePath, int waypoint
         .SetId(m_TweenRotateID);
 }
 
+void ZoomjamObject::SwingBody(Quat swing) {
+    Body().SetLocalPosition(swing * m_BodyPosition);
+    Body().SetLocalRotation(swing * m_BodyRotation);
+}
+
 void ZoomjamObject::ReturnToCell() {
     GetNode().SetPosition(GetZoomjamLevel().GetWorldPosFromGridPos(gridPos));
     SetObjectDirection(objDirection);
-    Body().SetLocalPosition(m_BodyPosition);
-    Body().SetLocalRotation(m_BodyRotation);
+    SwingBody(GetObjectRotation(Axis::UP));
     isMoving = isGetOut = isWaitPassBarrier = false;
 }
 

@@ -59,6 +59,8 @@ protected:
     Node& Body() const { return GetNode().Child(0); }
     /// Turns, in the time that one cell takes, to the leg after the corner that starts at this point of a move path.
     Tween TurnOntoLeg(const std::vector<Vec3>& movePath, int waypointIndex, float speed);
+    /// Turns the body about the node, from its pose as it was built.
+    void SwingBody(Quat swing);
     /// Back on its own cell, at rest and in play, with its body as it was built.
     void ReturnToCell();
 

@@ -82,7 +82,7 @@ bool CarsController::CanStartMoveCar(const Car& car) const {
 }
 
 void CarsController::StartMoveCar(Car& car) {
-    GamePlay().TutorialCarClick({2, 5}, EventList::GamePlay::ZOOMJAM_CAR_MOVE);
+    GamePlay().TutorialCarClick(m_ListLevelTutorial, EventList::GamePlay::ZOOMJAM_CAR_MOVE);
     car.OnStartMoveCar();
     const Cars listBlindCar = ReleaseBlindCarNearby(car);
     CheckCarWillMeetBarrier(car);

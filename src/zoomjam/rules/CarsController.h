@@ -163,6 +163,8 @@ private:
     int m_NumberMoveMax = 0;
     /// What a continue puts back, each once.
     std::vector<Ref<ZoomjamObject>> m_ListResetObject;
+    /// The saga levels whose lesson waits for a vehicle to start.
+    const std::vector<int> m_ListLevelTutorial{2, 5};
 };
 
 } // namespace Vorn::Zoomjam

@@ -47,8 +47,8 @@ void RoadTile::SetActiveCrossWalk() {
 void RoadTile::CheckDoubleCrosswalk(Node* line, Cell neighbour) const {
     if (!IsCrosswalk(cellData) || !ZoomjamElements().Contains(ZoomjamElement::Pedestrian))
         return;
-    const RoadCell* other = GetZoomjamLevel().Plan().roads.Find(neighbour);
-    if (other && IsCrosswalk(other->cellData))
+    const ZoomjamLevel& level = GetZoomjamLevel();
+    if (level.IsRoad(neighbour) && IsCrosswalk(level.dictRoadTile.at(neighbour)->cellData))
         SetActive(line, false);
 }
 

@@ -9,6 +9,7 @@
 #include "zoomjam/board/ZoomjamLevel.h"
 #include "zoomjam/objects/ZoomjamObject.h"
 #include "zoomjam/scenery/LensFit.h"
+#include "zoomjam/scenery/RoadTile.h"
 
 namespace Vorn::Zoomjam {
 namespace {
@@ -65,9 +66,8 @@ void ZoomjamLevel::AdjustCameraToLevel() {
     std::vector<Vec3> objectPoints, roadPoints;
     for (const ZoomjamObject* object : listObject)
         objectPoints.push_back(object->GetNode().Position());
-    for (const RoadCell& tile : m_Plan.roads.Tiles())
-        if (!tile.isExtension)
-            roadPoints.push_back(GetWorldPosFromGridPos(tile.gridPos));
+    for (const RoadTile* tile : m_ListRoadTile)
+        roadPoints.push_back(tile->GetNode().Position());
     const Bounds objects = Enclose(objectPoints);
     const Vec2 size = objects.Size();
 

@@ -5,34 +5,66 @@
 
 namespace Vorn::Zoomjam {
 
-void ZoomjamLevel::CreateRoadTiles(Node& roads, Node& emptyTiles) {
-    const ZoomjamLevelConfig& config = GetZoomjamLevelConfig();
-    for (const RoadCell& cell : m_Plan.roads.Tiles()) {
-        RoadTile& tile = CreateTile(config.templateRoadTile, roads, cell.isExtension ? "ExtendTile" : "RoadTile", cell);
-        tile.SetActiveCrossWalk();
-        for (Cell direction : LIST_DIRECTION)
-            SetTileLine(tile, direction);
-        tile.SetActive(true);
-    }
-    for (Cell cell : m_Plan.roads.GetEmptyTiles()) {
-        RoadTile& tile = CreateTile(config.templateEmptyTile, emptyTiles, "EmptyTile", {cell, "E", "E"});
-        for (Cell direction : LIST_DIRECTION)
-            SetEmptyTileBorder(tile, direction);
-        tile.UpdateBorderCorners();
-        tile.SetActive(true);
-    }
+void ZoomjamLevel::CreateRoadStructure(Node& roads, Node& emptyTiles) {
     m_RoadParents = {roads, emptyTiles};
+    for (const RoadCell& cell : m_Plan.roads.Tiles()) {
+        if (cell.isExtension)
+            CreateExtendedTile(cell, roads);
+        else
+            CreateRoadTile(cell, roads);
+    }
+    for (Cell cell : m_Plan.roads.GetEmptyTiles())
+        CreateEmptyTile(cell, emptyTiles);
+    ConfigureRoadTileBordersAndLines();
+    ConfigureEmptyTileBorders();
+    ConfigureEmptyTileBorderCorners();
+}
+
+void ZoomjamLevel::CreateRoadTile(const RoadCell& cell, Node& parent) {
+    RoadTile& tile = CreateTile(GetZoomjamLevelConfig().templateRoadTile, parent, "RoadTile", cell);
+    tile.SetActiveCrossWalk();
+    m_ListRoadTile.push_back(tile);
+    dictRoadTile[cell.gridPos] = tile;
+}
+
+void ZoomjamLevel::CreateExtendedTile(const RoadCell& cell, Node& parent) {
+    RoadTile& tile = CreateTile(GetZoomjamLevelConfig().templateRoadTile, parent, "ExtendTile", cell);
+    m_ListExtendTile.push_back(tile);
+    dictRoadTile[cell.gridPos] = tile;
+}
+
+void ZoomjamLevel::CreateEmptyTile(Cell gridPos, Node& parent) {
+    m_ListEmptyTile.push_back(
+        CreateTile(GetZoomjamLevelConfig().templateEmptyTile, parent, "EmptyTile", {gridPos, "E", "E"}));
 }
 
 RoadTile& ZoomjamLevel::CreateTile(const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
                                    const RoadCell& cell) const {
-    RoadTile& tile = tileTemplate.InstantiateInactive(parent);
+    RoadTile& tile = tileTemplate.Instantiate(parent);
     tile.cellData = cell.cellData;
     tile.roadType = cell.roadType;
     tile.gridPos = cell.gridPos;
     tile.GetNode().SetName(fmt::format("{}_{}_{}", kind, cell.gridPos.x, cell.gridPos.y));
     tile.GetNode().SetLocalPosition(CalculatePosition(cell.gridPos));
     return tile;
+}
+
+void ZoomjamLevel::ConfigureRoadTileBordersAndLines() {
+    for (const auto* tiles : {&m_ListRoadTile, &m_ListExtendTile})
+        for (RoadTile* tile : *tiles)
+            for (Cell direction : LIST_DIRECTION)
+                SetTileLine(*tile, direction);
+}
+
+void ZoomjamLevel::ConfigureEmptyTileBorders() {
+    for (RoadTile* tile : m_ListEmptyTile)
+        for (Cell direction : LIST_DIRECTION)
+            SetEmptyTileBorder(*tile, direction);
+}
+
+void ZoomjamLevel::ConfigureEmptyTileBorderCorners() {
+    for (RoadTile* tile : m_ListEmptyTile)
+        tile->UpdateBorderCorners();
 }
 
 void ZoomjamLevel::SetEmptyTileBorder(RoadTile& tile, Cell direction) const {

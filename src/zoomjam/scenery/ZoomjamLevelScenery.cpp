@@ -47,7 +47,6 @@ void ZoomjamLevel::CreateLevelEnvironment() {
 
 void ZoomjamLevel::CalculateExcludeEnvironmentTile() {
     Cells& excluded = m_ExcludeEnvironmentTiles;
-    excluded.clear();
     const auto exclude = [&](const Cells& cells) { excluded.insert(excluded.end(), cells.begin(), cells.end()); };
     for (const PedestrianPlan& pedestrian : m_Plan.pedestrians)
         exclude(GetStraightLinePoints(pedestrian.gridPos, pedestrian.endGridPos));

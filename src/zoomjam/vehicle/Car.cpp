@@ -4,8 +4,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
 #include "zoomjam/board/ZoomjamLevelConfig.h"
+#include "zoomjam/grid/DrivePath.h"
 #include "zoomjam/grid/GridGeometry.h"
 #include "zoomjam/objects/Obstacle.h"
 #include "zoomjam/vehicle/CarAnimation.h"
@@ -46,6 +48,7 @@ void Car::OnStartMoveCar() {
 }
 
 void Car::CreateMovementTween(Action onExit) {
+    m_Track = {GetZoomjamLevel().GetWorldPosFromGridPos(listGridOverlap.back()), carInfo->movePath.front()};
     PathOptions options;
     options.onWaypoint = [this](int index) { HandleWaypointChange(index); };
     Tweens::Path(GetNode(), carInfo->movePath, totalMoveTime, options)
@@ -56,6 +59,7 @@ void Car::CreateMovementTween(Action onExit) {
 }
 
 void Car::HandleWaypointChange(int waypointIndex) {
+    m_Track.push_back(carInfo->movePath[waypointIndex]);
     if (waypointIndex == 1)
         carInfo->HideMoveDirection();
     if (waypointIndex % 2 == 1 && waypointIndex + 2 < std::ssize(carInfo->movePath))
@@ -63,8 +67,8 @@ void Car::HandleWaypointChange(int waypointIndex) {
 }
 
 void Car::UpdateDuringCarMovement(const Action& onExit) {
-    // A vehicle turns about its front, which swings its tail over cells that are not on its path. So the trigger loses
-    // its tail in a turn, and regains it as the vehicle pulls away.
+    // The trigger turns with the node, which would swing its tail over cells that are not on the path. So it loses its
+    // tail in a turn, and regains it as the vehicle pulls away.
     const Vec3 position = GetNode().Position();
     if (m_Turn.IsActive())
         m_TurnEnd = position;
@@ -73,6 +77,14 @@ void Car::UpdateDuringCarMovement(const Action& onExit) {
 
     if (!isGetOut && IsGetOut())
         ReportExit(onExit);
+}
+
+void Car::KeepBodyOnTrack() {
+    if (!isMoving || !m_TurnEnd)
+        return;
+    const Node& node = GetNode();
+    const Vec3 rear = FindRear(m_Track, node.Position(), glm::distance(m_Track[0], m_Track[1]));
+    SwingBody(GetObjectRotation(-node.ToLocal(rear)));
 }
 
 void Car::FinalizeCarMovement(const Action& onExit) {
@@ -97,6 +109,7 @@ bool Car::IsBeyondView(Vec3 point) {
 }
 
 void Car::OnStopCarMovement(float hideTrailDelayTime) {
+    KeepBodyOnTrack();
     isMoving = false;
     Tweens::Kill(TweenMoveID());
     Tweens::Kill(TweenRotateID());

@@ -56,7 +56,12 @@ public:
     bool IsShowingHint() const;
     void SetActiveTimeBoxCollider(bool isActive);
 
+protected:
+    void LateUpdate() override { KeepBodyOnTrack(); }
+
 private:
+    /// The node snaps round a corner about its front. This has the body come round behind it, on the road.
+    void KeepBodyOnTrack();
     void HandleWaypointChange(int waypointIndex);
     void UpdateDuringCarMovement(const Action& onExit);
     void FinalizeCarMovement(const Action& onExit);
@@ -65,6 +70,8 @@ private:
     static void HandleAlongHit(Car& carGetHit, float forceHitAlong, float maxHitTime, const Sequence& sequenceCarHit);
     void ResetObstacle();
 
+    /// The centre of its rear cell, then the points of the move path that it has passed.
+    std::vector<Vec3> m_Track;
     Tween m_Turn;
     Tween m_HitReaction;
     /// Where it last came out of a corner; nothing before the first.

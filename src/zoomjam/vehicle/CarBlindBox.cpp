@@ -2,14 +2,15 @@
 
 #include "engine/animation/Animator.h"
 
+#include <map>
+
 namespace Vorn::Zoomjam {
 namespace {
 
 constexpr std::string_view BREAK = "Break";
 
-float UprightAngle(std::string_view facing) {
-    return facing == "D" ? 180.0f : facing == "L" ? -90.0f : facing == "R" ? 90.0f : 0.0f;
-}
+/// For each facing, the turn that keeps the question mark upright.
+const std::map<std::string_view, float> DictDirection{{"U", 0}, {"D", 180}, {"L", -90}, {"R", 90}};
 
 } // namespace
 
@@ -20,7 +21,7 @@ void CarBlindBox::Init(Action onPutOn, Action onBreak, std::string_view objDir) 
         if (state == BREAK)
             OnBreakAnimFinish();
     });
-    questionMark->SetLocalEulerAngles({90, 0, UprightAngle(objDir)});
+    questionMark->SetLocalEulerAngles({90, 0, DictDirection.at(objDir)});
     PutOnBlindBox();
 }
 

@@ -82,6 +82,23 @@ TEST_F(RoadColliders, AFreePathIsDrivenWithEveryOtherCellTaken) {
     }
 }
 
+TEST_F(RoadColliders, TheRearOfATurningTruckKeepsToItsPath) {
+    for (const auto& [move, cellsBeforeCrossing] : {std::pair("L", 0), {"UR", 2}, {"ZL", 2}}) {
+        Play(Streets("T", move, cellsBeforeCrossing).Text(), Mechanics::Obstacle);
+        const Car& truck = CarAt(0);
+        const Node& body = truck.GetNode().Child(0);
+        const Vec3 rear = body.ToLocal(Level().GetWorldPosFromGridPos(truck.listGridOverlap.back()));
+        Cells way = GetCrossedCells(Level().Plan().vehicles[0].path);
+        way.insert(way.end(), truck.listGridOverlap.begin(), truck.listGridOverlap.end());
+        const std::vector<Vec3> centres = Level().GetWorldPositions(way);
+
+        for (TapCar(0); !truck.isGetOut; driver.Step())
+            ASSERT_TRUE(std::ranges::any_of(centres, [&](Vec3 centre) {
+                return glm::distance(centre, body.ToWorld(rear)) < 0.52f;
+            })) << move;
+    }
+}
+
 TEST_F(RoadColliders, AnythingOnAnyCellOfThePathIsHit) {
     StartPlain();
     GetGame().carSpeedVersion = 2;

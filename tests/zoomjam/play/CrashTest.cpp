@@ -188,5 +188,19 @@ TEST_F(RoadLives, ARescueLevelHasNone) {
     EXPECT_EQ(Outcome(), "CarCrash");
 }
 
+TEST_F(RoadCrash, ABumpLosesOnlyWhereCrashesDoAndOtherwiseFreesTheTaps) {
+    for (bool isCarCrashLose : {false, true}) {
+        Play(TWO_CARS);
+        GetGame().isCarCrashLose = isCarCrashLose;
+        TapCar(0);
+        Rules().StopMoveCar(CarAt(0), CarAt(1), Vec3(0));
+        EXPECT_TRUE(Rules().IsLockMove() && !CarAt(0).isMoving);
+        Rules().FinishCollision(CarAt(0), CarAt(1));
+        Wait(0.1);
+        EXPECT_EQ(Rules().IsLockMove(), isCarCrashLose);
+        EXPECT_EQ(Outcome(), isCarCrashLose ? "CarCrash" : "playing");
+    }
+}
+
 } // namespace
 } // namespace Vorn::Zoomjam

@@ -2,6 +2,7 @@
 #include "engine/base/Json.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/Services.h"
+#include "zoomjam/board/LevelUnlockCarConfig.h"
 #include "zoomjam/choice/RemoteConfig.h"
 #include "zoomjam/choice/ZoomjamGroupConfig.h"
 #include "zoomjam/play/RoadPlay.h"
@@ -111,6 +112,50 @@ TEST_F(LevelChoice, ABadFileIsLoggedByNameAndChangesNoProgress) {
         EXPECT_FALSE(Logged("xception"));
         EXPECT_EQ(PlayerData().level, 80);
         EXPECT_EQ(Outcome(), "playing");
+    }
+}
+
+TEST_F(LevelChoice, FromALevelWithABadFileThePlayerGetsHomeOrPastIt) {
+    driver.allowsExceptions = true;
+    platform.assetOverrides["resources/levels-csv/L1.csv"] = "C-U";
+    StartPlain();
+    Run("start Normal 2");
+    Tap("btnSettings");
+    Tap("btnHome");
+    Wait(1);
+    EXPECT_FALSE(GamePlay().IsPlaying());
+
+    // Level 2 has a lesson, which would switch the helpers off.
+    Run("start Normal 2");
+    Tap("btnSkip");
+    WaitUntil([] { return GamePlay().IsWin(); }, 20);
+    EXPECT_EQ(PlayerData().level, 3);
+}
+
+TEST_F(LevelChoice, TheDeveloperAidsBuildATestFileAndFindPedestrians) {
+    Play(TWO_CARS);
+    ZoomjamGroup& group = GetZoomjam();
+    group.ClearCurrentLevel();
+    group.TestSpawnLevel();
+    EXPECT_TRUE(Logged("null levelTest"));
+
+    platform.assetOverrides["resources/trial.csv"] = "c-u-s-v,0\nv,0";
+    group.levelTest = "trial";
+    group.TestSpawnLevel();
+    EXPECT_TRUE(Logged("TestSpawnLevel BEGIN:") && Logged("C-U-S-V,0"));
+    EXPECT_EQ(Level().LevelObject().Name(), "Level_trial");
+    EXPECT_EQ(CarAt(0).GetNode().Name(), "C_0_1");
+
+    ZoomjamGroupConfig::LogFindLevel();
+    EXPECT_TRUE(Logged("[7,")) << "the file that teaches them is the first";
+}
+
+TEST(LevelUnlockCarConfig, GivesTheCarOfTheLastLevelReached) {
+    LevelUnlockCarConfig config;
+    config.listLevel = {5, 12};
+    for (const auto& [level, id] : {std::pair(4, 0), {5, 1}, {11, 1}, {12, 2}, {900, 2}}) {
+        EXPECT_EQ(config.GetUnlockCarID(level), id) << level;
+        EXPECT_EQ(config.IsUnlockNewCar(level), level == 5 || level == 12);
     }
 }
 

@@ -165,13 +165,12 @@ private:
         return 1;
     }
 
-    /// What the in-game screen draws, but for the veils that cover all of it and the bubble that soon goes.
+    /// What the in-game screen draws, but for the veils that cover all of it.
     static std::vector<const Graphic*> FindHud() {
         const ScreenInGame& screen = *UI().GetScreenInGame();
         std::vector<const Graphic*> hud;
         for (const Graphic* graphic : Global<CanvasSystem>().VisibleGraphics())
             if (graphic->GetNode().IsUnder(screen.GetNode()) &&
-                graphic->GetNode().Path().find("popupTalkbox") == std::string::npos &&
                 graphic->GetRectTransform().ScreenRect().height < screen.gameView->ScreenRect().height)
                 hud.push_back(graphic);
         return hud;

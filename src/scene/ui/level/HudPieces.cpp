@@ -59,7 +59,9 @@ Kit::Element AddTimer(TimedHudLayer& hud, Sprite icon, std::string_view talk) {
     clock.Picture("icons/stopwatch").Size(92).At(Kit::Left, 14, 4);
     hud.txtTimeCountdown = clock.Label("txtTimeCountdown", "", Kit::Outlined).FontSize(56).Fill(62, 0, 16, 0);
 
-    const Kit::Element talkbox = group.Bubble("popupTalkbox", talk, Kit::Top).At(Kit::Bottom, 0, 0).Hidden();
+    // One line, over the title: below the clock it would hide vehicles while their time runs.
+    const Kit::Element talkbox =
+        group.Bubble("popupTalkbox", talk, Kit::Bottom).At(Kit::Top, 0, SECOND_LINE_Y + 18).Hidden();
     hud.popupTalkbox = talkbox;
     return talkbox;
 }

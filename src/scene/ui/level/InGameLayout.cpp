@@ -67,7 +67,7 @@ void BuildChallenge(ChallengeInGame& hud) {
     Hud::TitlePlate(moves, "plate", "icons/trophy");
     hud.txtLevel = Hud::Title(moves, "txtLevel");
     hud.txtMovesLeft = Hud::Moves(moves);
-    Hud::AddTimer(hud, "icons/trophy", "Clear the road\nbefore time runs out!");
+    Hud::AddTimer(hud, "icons/trophy", "Clear the road in time!");
     Hud::AddButtons(hud, Hud::Extras::SkipAndBarrier);
 
     UIChallengePool& pool = hud.GetNode().Add<UIChallengePool>();
