@@ -38,14 +38,14 @@ Text3D& AddCountdown(Node& parent, std::string name, Sprite plate, float width, 
 /// Seen from above, a figure is only a hat. This tips it away from the player, whichever way its parent turns.
 class LeanBack : public Component {
     void LateUpdate() override {
-        GetNode().SetRotation(Euler({24, 0, 0}) * GetNode().Parent()->Rotation() * Standing());
+        GetNode().SetRotation(Euler({17, 0, 0}) * GetNode().Parent()->Rotation() * Standing());
     }
 };
 
 Obstacle& BuildObstacle(Node& root) {
     auto& obstacle = root.Add<Obstacle>();
     // An obstacle always faces left, which this turn undoes.
-    AddModel(root, "body", "objects/obstacle", 90).SetLocalScale(1.18f);
+    AddModel(root, "body", "objects/obstacle", 90).SetLocalScale(1.1f);
     AddObstacleCollider(obstacle);
     return obstacle;
 }
@@ -84,7 +84,7 @@ Barrier& BuildBarrier(Node& root) {
 Pedestrian& BuildPedestrian(Node& root) {
     auto& pedestrian = root.Add<Pedestrian>();
     Node& body = AddModel(root, "body", "objects/pedestrian");
-    body.SetLocalScale(1.7f);
+    body.SetLocalScale(1.6f);
     body.Add<LeanBack>();
     AddSprite(root, "halo", "board/walker_halo", 0.86f, Above(0.09f)).order = MARKS;
     pedestrian.animator = body.Add<Animator>("pedestrian");

@@ -53,8 +53,8 @@ void AddArrows(CarInfo& info, Node& body, Vec3 position) {
 
 Node& AddTimerBox(Node& body, int cells) {
     Node& timer = Models::AddChild(body, "timer", "objects/timer_box", false);
-    timer.SetLocalPosition({0, 0.64f, 0.2f - cells / 2.f});
-    timer.SetLocalScale(1.45f);
+    timer.SetLocalPosition({0, 0.64f, 0.15f - cells / 2.f});
+    timer.SetLocalScale(1.4f);
     timer.Add<Animator>("timer_box");
     return timer;
 }

@@ -1,5 +1,6 @@
 #include "core/config/GameConfig.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/Services.h"
 #include "zoomjam/board/LevelUnlockCarConfig.h"
@@ -119,6 +120,7 @@ TEST_F(LevelChoice, FromALevelWithABadFileThePlayerGetsHomeOrPastIt) {
     driver.allowsExceptions = true;
     platform.assetOverrides["resources/levels-csv/L1.csv"] = "C-U";
     StartPlain();
+    WaitForAds(driver);
     Run("start Normal 2");
     Tap("btnSettings");
     Tap("btnHome");
@@ -128,7 +130,7 @@ TEST_F(LevelChoice, FromALevelWithABadFileThePlayerGetsHomeOrPastIt) {
     // Level 2 has a lesson, which would switch the helpers off.
     Run("start Normal 2");
     Tap("btnSkip");
-    WaitUntil([] { return GamePlay().IsWin(); }, 20);
+    WatchAd(driver);
     EXPECT_EQ(PlayerData().level, 3);
 }
 
@@ -136,6 +138,8 @@ TEST_F(LevelChoice, TheDeveloperAidsBuildATestFileAndFindPedestrians) {
     Play(TWO_CARS);
     ZoomjamGroup& group = GetZoomjam();
     group.ClearCurrentLevel();
+    const LogLevel filter = Log::Filter();
+    Log::SetFilter(LogLevel::Info);
     group.TestSpawnLevel();
     EXPECT_TRUE(Logged("null levelTest"));
 
@@ -148,6 +152,7 @@ TEST_F(LevelChoice, TheDeveloperAidsBuildATestFileAndFindPedestrians) {
 
     ZoomjamGroupConfig::LogFindLevel();
     EXPECT_TRUE(Logged("[7,")) << "the file that teaches them is the first";
+    Log::SetFilter(filter);
 }
 
 TEST(LevelUnlockCarConfig, GivesTheCarOfTheLastLevelReached) {
