@@ -59,7 +59,9 @@ TEST_F(RoadRules, TheMoveBudgetRunsOutAndCanBeToppedUp) {
     DriveOff(0);
     EXPECT_EQ(Outcome(), "OutOfMoves");
 
-    Continue();
+    // The lose screen's own continue would add a move.
+    EventController::RaiseEvent(EventList::GamePlay::LEVEL_CONTINUE);
+    driver.Step();
     TapCar(1);
     EXPECT_FALSE(CarAt(1).isMoving);
     Rules().AddMoves(5);
