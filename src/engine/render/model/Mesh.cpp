@@ -1,6 +1,7 @@
 #include "engine/render/model/Mesh.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -53,11 +54,22 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const MaterialSlots*
     for (const auto& hull : other.shadowHulls)
         for (Vec3& point : shadowHulls.emplace_back(hull))
             point = transform * Vec4(point, 1);
-    for (const auto& solid : other.solids)
-        for (Vec4& plane : solids.emplace_back(solid)) {
+    for (const Solid& solid : other.solids) {
+        Solid& moved = solids.emplace_back(solid);
+        for (Vec4& plane : moved.planes) {
             const Vec3 normal = normalMatrix * Vec3(plane);
             plane = Vec4(normal, plane.w - glm::dot(normal, Vec3(transform[3])));
         }
+        moved.boxMin = Vec3(std::numeric_limits<float>::max());
+        moved.boxMax = -moved.boxMin;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point = transform * Vec4(corner & 1 ? solid.boxMax.x : solid.boxMin.x,
+                                                corner & 2 ? solid.boxMax.y : solid.boxMin.y,
+                                                corner & 4 ? solid.boxMax.z : solid.boxMin.z, 1);
+            moved.boxMin = glm::min(moved.boxMin, point);
+            moved.boxMax = glm::max(moved.boxMax, point);
+        }
+    }
 }
 
 void Mesh::UpdateBounds() {

@@ -28,6 +28,13 @@ struct MeshVertex {
 
 struct MeshBuffers;
 
+/// A filled space while a model is built: the points behind all its planes. They all lie in its box.
+struct Solid {
+    std::vector<Vec4> planes;
+    Vec3 boxMin{0};
+    Vec3 boxMax{0};
+};
+
 /// Triangles, clockwise from outside, with the rough shapes that cast their shadow.
 class Mesh {
 public:
@@ -38,8 +45,8 @@ public:
     std::vector<uint32_t> indices;
     /// Each casts the shadow of its convex hull.
     std::vector<std::vector<Vec3>> shadowHulls;
-    /// While a model is built: spaces that are filled, each the points behind all its planes.
-    std::vector<std::vector<Vec4>> solids;
+    /// While a model is built: the spaces that are filled.
+    std::vector<Solid> solids;
     Layer layer = Layer::Prop;
     Vec3 boundsMin{0};
     Vec3 boundsMax{0};

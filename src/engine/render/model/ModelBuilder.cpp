@@ -215,8 +215,14 @@ Mesh ModelBuilder::BuildShape(const ModelStatement& statement) const {
     const float creaseAngle = statement.Has("flat") ? 2 : statement.Verb() == "sphere" ? 120 : 55;
     const Finish top = finish(statement.Word("fade").value_or(bottom), shade.y);
     Mesh mesh = finish(bottom, shade.x).Cover(surface, top, creaseAngle);
-    if (statement.Verb() != "lathe" && std::ranges::count(surface.RelativeHeights(), 1.f) > 0)
-        mesh.solids.push_back(surface.Planes());
+    if (statement.Verb() != "lathe" && std::ranges::count(surface.RelativeHeights(), 1.f) > 0 &&
+        !surface.points.empty()) {
+        Solid& solid = mesh.solids.emplace_back(Solid{surface.Planes(), surface.points[0], surface.points[0]});
+        for (Vec3 point : surface.points) {
+            solid.boxMin = glm::min(solid.boxMin, point);
+            solid.boxMax = glm::max(solid.boxMax, point);
+        }
+    }
     mesh.shadowHulls.push_back(std::move(surface.points));
     return mesh;
 }
