@@ -13,11 +13,12 @@ namespace {
 struct Clips : std::map<std::string, AudioClip, std::less<>> {};
 
 AudioClip Read(const std::string& path) {
-    const std::string bytes = Resources::Load(path);
+    // Only the header is read now: the music alone is several megabytes.
+    const auto [bytes, size] = Resources::LoadStart(path, sizeof(WaveHeader));
     WaveHeader header(0, 0, 0);
-    if (bytes.size() > sizeof header)
+    if (size > sizeof header)
         std::memcpy(&header, bytes.data(), sizeof header);
-    const auto dataBytes = static_cast<uint32_t>(bytes.size() - sizeof header);
+    const auto dataBytes = static_cast<uint32_t>(size - sizeof header);
     if (header != WaveHeader(header.channels, header.sampleRate, dataBytes) || header.channels > 2 ||
         header.bytesPerSecond == 0)
         throw AssetError(path, "not a whole 16-bit mono or stereo wave file");

@@ -32,19 +32,25 @@ void WriteWhole(const std::filesystem::path& path, std::string_view bytes, bool 
 } // namespace
 
 std::optional<std::string> Files::Read(const std::filesystem::path& path) {
+    auto start = ReadStart(path, std::string::npos);
+    return start ? std::optional(std::move(start->first)) : std::nullopt;
+}
+
+std::optional<std::pair<std::string, size_t>> Files::ReadStart(const std::filesystem::path& path, size_t count) {
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (!file || fstat(file.Id(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    std::string bytes(status.st_size, '\0');
+    const auto size = size_t(status.st_size);
+    std::string bytes(std::min(size, count), '\0');
     for (size_t filled = 0; filled < bytes.size();) {
-        const ssize_t count = read(file.Id(), bytes.data() + filled, bytes.size() - filled);
-        if (count > 0)
-            filled += count;
-        else if (count == 0 || errno != EINTR)
+        const ssize_t read = ::read(file.Id(), bytes.data() + filled, bytes.size() - filled);
+        if (read > 0)
+            filled += read;
+        else if (read == 0 || errno != EINTR)
             return std::nullopt;
     }
-    return bytes;
+    return std::pair(std::move(bytes), size);
 }
 
 void Files::Write(const std::filesystem::path& path, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -12,6 +13,8 @@ namespace Files {
 
 /// Nothing when the path is not a readable regular file.
 std::optional<std::string> Read(const std::filesystem::path& path);
+/// The first bytes of such a file, at most `count`, and the size of the whole file.
+std::optional<std::pair<std::string, size_t>> ReadStart(const std::filesystem::path& path, size_t count);
 
 /// Creates or overwrites the file. Throws std::system_error, naming the file, when not every byte was written.
 void Write(const std::filesystem::path& path, std::string_view bytes);

@@ -36,6 +36,16 @@ std::optional<std::string> Resources::TryLoad(std::string_view path) {
     return Files::StaysInside(path) ? Files::Read(Folder() / path) : std::nullopt;
 }
 
+std::pair<std::string, size_t> Resources::LoadStart(std::string_view path, size_t count) {
+    if (const auto* replaced = FindOverride(path); replaced && *replaced)
+        return {(*replaced)->substr(0, count), (*replaced)->size()};
+    auto start =
+        Files::StaysInside(path) && !FindOverride(path) ? Files::ReadStart(Folder() / path, count) : std::nullopt;
+    if (!start)
+        throw AssetError(path, Files::StaysInside(path) ? "missing or unreadable" : "outside the assets folder");
+    return std::move(*start);
+}
+
 bool Resources::Exists(std::string_view path) {
     if (const auto* replaced = FindOverride(path))
         return replaced->has_value();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -22,6 +23,8 @@ namespace Resources {
 /// The bytes of a file; throws AssetError when there is none.
 std::string Load(std::string_view path);
 std::optional<std::string> TryLoad(std::string_view path);
+/// The first bytes of a file, at most `count`, and the size of the whole; throws AssetError when there is none.
+std::pair<std::string, size_t> LoadStart(std::string_view path, size_t count);
 bool Exists(std::string_view path);
 
 /// A text resource by name: "levels/L1" is "resources/levels/L1" with the extension csv, json, txt or bytes.
