@@ -8,6 +8,9 @@
 namespace Engine {
 
 ZipArchive::ZipArchive(std::string bytes) : m_Bytes(std::move(bytes)), m_Archive(nullptr, zip_discard) {
+    // The library takes no bytes at all for an empty archive, but even that has its directory's end record.
+    if (m_Bytes.empty())
+        throw std::runtime_error("Not a zip archive");
     zip_source_t* source = zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, nullptr);
     m_Archive.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
     if (!m_Archive) {
