@@ -69,6 +69,8 @@ TEST_F(StartUp, ASilentMediationServiceBringsThePanelAfterFiveSeconds) {
     EXPECT_TRUE(IsShown("loadingObj"));
     EXPECT_FALSE(CanTap("btnAccept"));
     Wait(0.3);
+    // Tap would wait for the button, so this is what pins the five seconds.
+    EXPECT_TRUE(CanTap("btnAccept"));
     Tap("btnAccept");
     Wait(1);
     EXPECT_EQ(Raised(FACEBOOK_LOADED), 1);
