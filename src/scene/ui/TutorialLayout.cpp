@@ -29,7 +29,8 @@ constexpr Lesson LESSONS[] = {
     {"tutorial/zigzag", "Zigzags", "This arrow turns one way, and then straight back the other."},
 };
 
-constexpr Lesson SWITCHING_BARRIERS = {"tutorial/barrier", "Barriers", "Every move you make opens or closes them."};
+constexpr Lesson SWITCHING_BARRIERS = {"tutorial/barrier_switch", "Barriers",
+                                       "Every move you make opens or closes them."};
 
 Kit::Element AddLesson(const Kit::Element& panel, const Lesson& lesson) {
     auto column = panel.Column();
