@@ -224,22 +224,26 @@ bool GenerateEscape() {
 }
 
 bool CheckEscape() {
-    bool isSound = true;
+    int faulty = 0;
+    Escape::Survey survey;
     for (int number = 1; number <= ESCAPE_FILES; ++number) {
         const Unpuzzle::LevelUnpuzzle level = ReadEscapeLevel(number);
         if (const std::vector<std::string> faults = Escape::FindFaults(level); !faults.empty()) {
             fmt::print("{}: {}\n", EscapePath(number).string(), fmt::join(faults, "; "));
-            isSound = false;
+            ++faulty;
             continue;
         }
         const Unpuzzle::Grid& grid = level.Grids.front();
         const Unpuzzle::CarPark park(grid);
-        const Escape::Grade grade = Escape::GradeBoard(park, *PlanMoves(park));
+        const Unpuzzle::Moves solution = PlanMoves(park).value();
+        const Escape::Grade grade = Escape::GradeBoard(park, solution);
+        survey.Add(number, grid, solution);
         fmt::print("{:3} {} x {}, {:2} cars, {} free at the start, {} slides, {} presses, {:2} rounds, limit {}\n",
                    number, grid.Width, grid.Height, grade.cars, grade.freeAtStart, grade.slides, grade.presses,
                    grade.rounds, grid.MovesLimit);
     }
-    return isSound;
+    fmt::print("{} faulty; the sound ones: {}\n", faulty, survey.Describe());
+    return faulty == 0;
 }
 
 bool SolveEscape(int number) {

@@ -31,24 +31,35 @@ protected:
 };
 
 TEST_F(EscapeLibrary, EveryFileIsSoundAndTheMechanicsAreSpreadOut) {
-    int withParking = 0, withHidden = 0, withRotator = 0;
-    std::vector<size_t> lateCars;
+    Survey survey;
     std::set<std::vector<int>> boards;
     for (int number = 1; number <= FILES; ++number) {
         const LevelUnpuzzle level = ReadLevel(FileText(number), GetLevelPath(number));
         EXPECT_THAT(FindFaults(level), testing::IsEmpty()) << number;
         EXPECT_EQ(level.Name, std::to_string(number));
         const Grid& grid = level.Grids.front();
-        withParking += std::ranges::count(grid.Cells, int(ObjectType::ParkingBlock)) > 0;
-        withHidden += std::ranges::max(grid.Numbers) > 0;
-        withRotator += !grid.Connections.empty();
         EXPECT_TRUE(boards.insert(grid.Cells).second) << number;
-        if (number > 100)
-            lateCars.push_back(CarPark(grid).Cars().size());
+        if (const auto solution = PlanMoves(CarPark(grid)))
+            survey.Add(number, grid, *solution);
     }
-    EXPECT_GE(std::min({withParking, withHidden, withRotator}), 40);
-    std::ranges::sort(lateCars);
-    EXPECT_GE(lateCars[(lateCars.size() - 1) / 2], 22u);
+    SCOPED_TRACE(survey.Describe());
+    EXPECT_EQ(survey.levels, FILES);
+    EXPECT_GE(survey.shortestSide, 3);
+    EXPECT_LE(survey.longestSide, LONGEST_SIDE);
+    EXPECT_GE(std::min({survey.withParkingBlocks, survey.withHiddenCars, survey.withRotators}), 40);
+    EXPECT_GE(survey.LateMedianCars(), 22);
+    EXPECT_GE(survey.fewestSpareMoves, 0);
+    EXPECT_LE(survey.mostSpareMoves, MOST_SPARE_MOVES);
+}
+
+TEST_F(EscapeLibrary, TheSurveyCountsEachMechanicOnceALevel) {
+    Survey survey;
+    survey.Add(100, DrawGrid({"^3 P P", "^ R ^*"}, 5), {{Move::Leave, {0, 1}}, {Move::Leave, {2, 1}}});
+    survey.Add(101, DrawGrid({"^ ^ ^", ". . ."}, 3), {{Move::Leave, {0, 0}}});
+    survey.Add(102, DrawGrid({"^ ^ ^ ^ ^ ^ ^"}, 7), {});
+    survey.Add(103, DrawGrid({"^", "^", "^", "^"}, 4), {});
+    EXPECT_EQ(survey.Describe(), "4 levels, sides 1 to 7; parking blocks in 1, hidden cars in 1, rotators in 1; a "
+                                 "median of 4 cars from level 101; 2 to 7 moves to spare");
 }
 
 TEST_F(EscapeLibrary, TheLessonsCanBeFollowed) {

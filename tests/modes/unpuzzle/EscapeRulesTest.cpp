@@ -155,6 +155,22 @@ TEST_F(EscapeRules, ACarKeepsItsLinkUntilItDrivesOff) {
     EXPECT_EQ(Level().numberOfMoves, 17) << "nothing that turns takes a tap";
 }
 
+TEST_F(EscapeRules, ATapAtWhatIsTurningIsRefusedAndOnlyACarBlinks) {
+    Play({". v .", ". R ^*", "> . ."});
+    TapCell({1, 1}, 0.1);
+    TapCell({0, 2});
+    EXPECT_TRUE(IsBlinking(CarNumber(1))) << "the car that is being turned into its way";
+    Wait(0.3);
+    ASSERT_TRUE(Level().listRotators[0]->isRotating);
+    TapCell({1, 0});
+    EXPECT_TRUE(std::ranges::none_of(Level().listCars, [](const Car* car) { return IsBlinking(*car); }));
+    EXPECT_EQ(Level().numberOfMoves, 19);
+    Wait(0.5);
+    EXPECT_EQ(CarNumber(0).gridPos, GridPos(1, 0));
+    EXPECT_EQ(CarNumber(2).gridPos, GridPos(0, 2));
+    ExpectSoundBoard();
+}
+
 TEST_F(EscapeRules, ALevelEndsByItsMovesAndItsCars) {
     struct Case {
         std::vector<std::string> rows;

@@ -65,6 +65,39 @@ std::vector<std::string> FindFaults(const LevelUnpuzzle& level) {
     return {};
 }
 
+void Survey::Add(int number, const Grid& grid, const Moves& solution) {
+    const auto [shortSide, longSide] = std::minmax(grid.Width, grid.Height);
+    const int spare = grid.MovesLimit - int(solution.size());
+    const bool isFirst = levels++ == 0;
+    shortestSide = isFirst ? shortSide : std::min(shortestSide, shortSide);
+    longestSide = std::max(longestSide, longSide);
+    fewestSpareMoves = isFirst ? spare : std::min(fewestSpareMoves, spare);
+    mostSpareMoves = isFirst ? spare : std::max(mostSpareMoves, spare);
+    withParkingBlocks += std::ranges::count(grid.Cells, int(ObjectType::ParkingBlock)) > 0;
+    withHiddenCars += std::ranges::any_of(grid.Numbers, [](int number) { return number > 0; });
+    withRotators +=
+        std::ranges::any_of(grid.Connections, [](const Connection& link) { return !link.Connects.empty(); });
+    if (number >= FIRST_LATE_LEVEL)
+        lateCars.push_back(int(CarPark(grid).Cars().size()));
+}
+
+int Survey::LateMedianCars() const {
+    std::vector<int> cars = lateCars;
+    if (cars.empty())
+        return 0;
+    const auto middle = cars.begin() + (cars.size() - 1) / 2;
+    std::ranges::nth_element(cars, middle);
+    return *middle;
+}
+
+std::string Survey::Describe() const {
+    return fmt::format(
+        "{} levels, sides {} to {}; parking blocks in {}, hidden cars in {}, rotators in {}; a median of "
+        "{} cars from level {}; {} to {} moves to spare",
+        levels, shortestSide, longestSide, withParkingBlocks, withHiddenCars, withRotators, LateMedianCars(),
+        FIRST_LATE_LEVEL, fewestSpareMoves, mostSpareMoves);
+}
+
 std::string WriteLevel(int number, const Grid& grid) {
     std::vector<std::string> connections;
     for (const Connection& connection : grid.Connections)

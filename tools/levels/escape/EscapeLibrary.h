@@ -31,6 +31,30 @@ Grade GradeBoard(const CarPark& start, const Moves& solution);
 /// Why a level should not ship; empty when it may.
 std::vector<std::string> FindFaults(const LevelUnpuzzle& level);
 
+/// The figures of a library of levels that its variety and its difficulty are judged by.
+struct Survey {
+    /// From here on the boards are full.
+    static constexpr int FIRST_LATE_LEVEL = 101;
+
+    int levels = 0;
+    int shortestSide = 0;
+    int longestSide = 0;
+    int withParkingBlocks = 0;
+    int withHiddenCars = 0;
+    /// With a car linked to one.
+    int withRotators = 0;
+    /// Beyond the solution.
+    int fewestSpareMoves = 0;
+    int mostSpareMoves = 0;
+    std::vector<int> lateCars;
+
+    /// `solution` is the planner's, for the grid's first state.
+    void Add(int number, const Grid& grid, const Moves& solution);
+    /// The lower middle when the count is even.
+    int LateMedianCars() const;
+    std::string Describe() const;
+};
+
 /// The file's text, with a line for each row.
 std::string WriteLevel(int number, const Grid& grid);
 
