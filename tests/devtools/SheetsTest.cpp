@@ -166,12 +166,19 @@ TEST_F(Relay, EveryBadReplyEndsInTheErrorCallbackAndTheTokenIsNeverLogged) {
 TEST_F(Relay, AnAllowListSheetUnlocksTheConsoleForADeviceInANamedRow) {
     CheatCode& console = *ModuleController::GetCheatCode();
     Services().RequestUserIdfa();
-    for (const std::string tester : {" ", "Ada"}) {
-        Serve({ToJson(Sheet{{"short row"}, {tester, "", "", Services().UserIDFA()}})});
-        const RoutineHandle check = console.StartRoutine(console.GetIDFAListRoutine(SHEET));
-        WaitUntil([&] { return !check.IsRunning(); }, 600);
-        EXPECT_EQ(console.State() == ShowCheatCodeState::ShowCheatCode, tester == "Ada");
-    }
+    const auto check = [&](LoopbackServer::Reply reply) {
+        Serve(std::move(reply));
+        const RoutineHandle routine = console.StartRoutine(console.GetIDFAListRoutine(SHEET));
+        WaitUntil([&] { return !routine.IsRunning(); }, 600);
+        return console.State() == ShowCheatCodeState::ShowCheatCode;
+    };
+    // A reply that quotes the token is logged without it.
+    EXPECT_FALSE(check({std::string("\"bad token ") + TOKEN}));
+    EXPECT_FALSE(check({"", 500}));
+    EXPECT_TRUE(Logged("HTTP status 500"));
+    EXPECT_FALSE(Logged(TOKEN));
+    for (const std::string tester : {" ", "Ada"})
+        EXPECT_EQ(check({ToJson(Sheet{{"short row"}, {tester, "", "", Services().UserIDFA()}})}), tester == "Ada");
 }
 
 TEST_F(Relay, TheEditorImportsFromTheRelayOrAFileAndSavesAnAssetThatLoads) {

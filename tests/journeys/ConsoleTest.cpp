@@ -9,7 +9,10 @@
 #include "playtest/Script.h"
 #include "services/ServiceData.h"
 #include "services/ServicesController.h"
+#include "services/ads/placements/BannerAdsUI.h"
 #include "support/Journey.h"
+#include "support/Services.h"
+#include "ui/UIGroup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,7 +118,15 @@ TEST_F(Console, OnceUnlockedThreeTapsOpenItUntilTheNextStart) {
 }
 
 TEST_F(Console, OnlyAListedDeviceIsLetInWithoutTheCode) {
+    // A device that has no advertising id does not match a blank one on the list.
+    ChangeServices(driver, [](auto& local) { local.isAdvertisingIdDown = true; });
+    platform.assetOverrides["resources/PrebuildData.json"] = R"(["", " "])";
     StartAndSettle();
+    TapCorner(8);
+    EXPECT_EQ(State(), ShowPasswordInput);
+    EXPECT_FALSE(Services().IsHaveIDFA());
+
+    ChangeServices(driver, [](auto& local) { local.isAdvertisingIdDown = false; });
     Services().RequestUserIdfa();
     const std::pair<std::string, ShowCheatCodeState> cases[] = {
         {R"(["", "another"])", ShowPasswordInput},
@@ -220,14 +231,26 @@ TEST_F(Console, AForcedVariantSwitchesItsFeatureOnAndOutlastsARestart) {
 
 TEST_F(Console, NoAdsGrantsRewardsAtOnceUntilItIsSwitchedBack) {
     StartUnlocked();
+    const auto placeholdersOn = [] {
+        const auto placeholders = UI().GetNode().GetAllInChildren<BannerAdsUI>(true);
+        return !placeholders.empty() && std::ranges::all_of(placeholders, [](BannerAdsUI* placeholder) {
+            return placeholder->GetNode().IsActiveSelf();
+        });
+    };
+    EXPECT_TRUE(placeholdersOn());
+    EXPECT_TRUE(IsShown("houseBanner"));
     Use("Toggle NoAds");
     bool isRewarded = false;
     Services().ShowRewardAds([&] { isRewarded = true; });
     EXPECT_TRUE(isRewarded);
     EXPECT_TRUE(Pool::Get<ServiceData>().isNoAds);
+    EXPECT_FALSE(IsShown("houseBanner"));
+    EXPECT_FALSE(placeholdersOn());
     Use("NoAds: True");
     EXPECT_FALSE(Pool::Get<ServiceData>().isNoAds);
     EXPECT_FALSE(Pool::Get<ServiceData>().isNoAdsReward);
+    EXPECT_TRUE(placeholdersOn());
+    WaitUntil([] { return IsShown("houseBanner"); });
 }
 
 TEST_F(Console, BothResetsQuitAndWipeTheProfileAndOneKeepsTheTest) {

@@ -73,12 +73,18 @@ Routine CheatCode::GetIDFAListRoutine(std::string sheetUrl) {
     constexpr size_t ID_COLUMN = 3;
     HttpRequest request = EditorHelper::GetWebRequestCsvFromAuthUrl(sheetUrl);
     co_await EditorHelper::SendAndWait(request);
-    if (!request.Error().empty()) {
-        Log::Error("{}", request.Error());
+    Sheet rows;
+    try {
+        if (!request.Error().empty())
+            throw std::runtime_error(request.Error());
+        rows = EditorHelper::ReadRows(request.Text()).value_or(Sheet{});
+    } catch (const std::exception& failure) {
+        // The relay may quote the request, token and all.
+        Log::Error("{}", EditorHelper::WithoutToken(failure.what()));
         co_return;
     }
     std::vector<std::string> advertisingIds;
-    for (const auto& row : EditorHelper::ReadRows(request.Text()).value_or(Sheet{}))
+    for (const auto& row : rows)
         if (row.size() > ID_COLUMN && !Trim(row[0]).empty())
             advertisingIds.push_back(row[ID_COLUMN]);
     while (!GameAccess::Services().IsHaveIDFA())
@@ -94,7 +100,7 @@ void CheatCode::CheckAllowList(const std::vector<std::string>& advertisingIds) {
 }
 
 void CheatCode::TryAccessCode(std::string_view text) {
-    if (Trim(text) == GetOTPPassword(Global<DevToolsConfig>(), Clock::UtcNow())) {
+    if (ToLower(Trim(text)) == GetOTPPassword(Global<DevToolsConfig>(), Clock::UtcNow())) {
         m_HaveInputPassword = true;
         SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
     }

@@ -43,7 +43,8 @@ void CheatCodeView::DrawCodeScreen(Gui& gui, float top, bool hasJustOpened) {
 
 void CheatCodeView::DrawList(Gui& gui, float top) {
     const ConsoleLook& look = m_Look;
-    const float barY = top + 20 * look.unit;
+    // Unlike the other margins, not scaled: in a window of about 960 pixels the frame-time line then stays above it.
+    const float barY = top + 20;
     gui.Box({0, 0, look.width, look.height}, Color::BLACK.WithAlpha(0.5f));
     const bool isClosed = look.Button(gui, 20 * look.unit, barY, "Close");
     gui.Label({look.width - 470 * look.unit, barY, 150 * look.unit, look.rowHeight}, "Search", look.label);
@@ -121,7 +122,7 @@ void CheatCodeView::DrawDropdown(Gui& gui, CheatCodeParam& entry, float y) const
     float widest = 0;
     for (const std::string& option : dropdown.options)
         widest = std::max(widest, gui.TextWidth(option + allowance, look.button));
-    const float width = std::max(3 * look.rowHeight, std::min(widest, 0.45f * look.width));
+    const float width = widest < 3 * look.rowHeight ? 3 * look.rowHeight : std::min(widest, 0.45f * look.width);
     dropdown.dropdownRect = {look.width / 2, y, width, look.rowHeight};
 
     const std::string label = entry.buttonText + ": ";
