@@ -105,6 +105,11 @@ Engine::Json ReadState() {
     return state;
 }
 
+Engine::Json ReadState(std::string_view member) {
+    const auto found = StateMembers().find(member);
+    return found == StateMembers().end() ? Engine::Json() : found->second();
+}
+
 std::string CommandHelp() {
     std::string help;
     for (const auto& [name, command] : Commands())

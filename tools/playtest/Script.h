@@ -45,6 +45,8 @@ struct StateMember {
 };
 
 Engine::Json ReadState();
+/// One member of it.
+Engine::Json ReadState(std::string_view member);
 /// One line for each command.
 std::string CommandHelp();
 
