@@ -112,5 +112,14 @@ TEST_F(FeedbackTest, BeatsIgnoreTheCooldownThatSinglePulsesObey) {
     EXPECT_EQ(platform.vibrations.size(), 7u);
 }
 
+TEST_F(FeedbackTest, NothingIsFeltWithoutFocus) {
+    World::Current().Focus(false);
+    haptics.PlayHaptic(Haptic::CAR_MOVE);
+    EXPECT_THAT(platform.vibrations, testing::IsEmpty());
+    World::Current().Focus(true);
+    haptics.PlayHaptic(Haptic::CAR_MOVE);
+    EXPECT_THAT(platform.vibrations, testing::ElementsAre(HapticPattern::LightImpact));
+}
+
 } // namespace
 } // namespace Vorn::Settings

@@ -46,6 +46,7 @@ TEST_F(Ads, AWatchedAdRewardsOnceItIsClosedAndHoldsTheGameMeanwhile) {
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_EQ(Time::Now(), gameTime);
 
+    EXPECT_TRUE(CanTap("btnFinishAd")) << "the card runs three seconds";
     Tap("btnFinishAd");
     EXPECT_THAT(calls, ElementsAre("reward"));
     EXPECT_GT(Time::Now(), gameTime);

@@ -32,6 +32,10 @@ public:
     /// The first preset with an id wins.
     void GenerateHapticTable();
 
+protected:
+    /// Nothing is felt while the game is in the background.
+    void OnApplicationFocus(bool hasFocus) override { Haptics::SetFocus(hasFocus); }
+
 private:
     std::map<std::string, HapticPreset, std::less<>> hapticTable;
 };
