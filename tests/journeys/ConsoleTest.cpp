@@ -107,7 +107,7 @@ TEST_F(Console, TheEighthCornerTapInARowAsksForTheCode) {
     EXPECT_EQ(Services().GetEventCount("unlock_cheat"), 1);
 }
 
-TEST_F(Console, OnceUnlockedThreeTapsOpenItUntilTheNextStart) {
+TEST_F(Console, OnceUnlockedOrInTheEditorThreeTapsOpenIt) {
     StartUnlocked();
     Tap("Close");
     TapCorner(3);
@@ -115,6 +115,11 @@ TEST_F(Console, OnceUnlockedThreeTapsOpenItUntilTheNextStart) {
     Restart();
     TapCorner(3);
     EXPECT_EQ(State(), Hide);
+
+    platform.device.isEditor = true;
+    Restart();
+    TapCorner(3);
+    EXPECT_EQ(State(), ShowCheatCode);
 }
 
 TEST_F(Console, OnlyAListedDeviceIsLetInWithoutTheCode) {
@@ -185,9 +190,13 @@ TEST_F(Console, AGrantIsAddedAndTextThatDoesNotParseChangesNothing) {
     EXPECT_EQ(PlayerData().Gold(), gold + 200);
     EXPECT_EQ(Time::Scale(), 1);
 
-    Choose("Create Exception!!!!!", "Exception");
-    EXPECT_TRUE(Logged("Cheat Code Exception"));
-    EXPECT_TRUE(CanTap("Close"));
+    const std::pair<const char*, const char*> errors[] = {
+        {"Exception", "Cheat Code Exception"}, {"OutOfRange", "array::at"}, {"Null", "empty handle"}};
+    for (const auto& [option, message] : errors) {
+        Choose("Create Exception!!!!!", option);
+        EXPECT_TRUE(Logged(message)) << option;
+        EXPECT_TRUE(CanTap("Close"));
+    }
 }
 
 TEST_F(Console, AFlagEditReachesTheRecordInForce) {
