@@ -238,6 +238,26 @@ TEST_F(Console, AForcedVariantSwitchesItsFeatureOnAndOutlastsARestart) {
     }
 }
 
+TEST_F(Console, AForcedVariantPutsItsModeWithinReach) {
+    // The last one is played. The race opens at level 11.
+    const std::pair<const char*, const char*> cases[] = {{"AB_20240621_v44", "btnWinStreak"},
+                                                         {"AB_20240119_v13", "btnEscape"}};
+    StartAndSettle();
+    Run("set level 11\nrestart");
+    for (const auto& [variant, button] : cases)
+        EXPECT_FALSE(CanTap(button)) << button;
+    for (const auto& [variant, button] : cases) {
+        Unlock();
+        ChooseVariant(variant);
+        Restart();
+        Tap(button);
+        EXPECT_NE(Playtest::ReadState()["focus"], "ScreenHomeSaga") << variant;
+    }
+    Tap("btnPlay");
+    WaitUntil([] { return GamePlay().IsPlaying(); });
+    EXPECT_EQ(PlayerData().currentGameMode, GameMode::Escape);
+}
+
 TEST_F(Console, NoAdsGrantsRewardsAtOnceUntilItIsSwitchedBack) {
     StartUnlocked();
     const auto placeholdersOn = [] {
