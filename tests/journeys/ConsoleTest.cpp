@@ -9,6 +9,8 @@
 #include "playtest/Script.h"
 #include "services/ServiceData.h"
 #include "services/ServicesController.h"
+#include "services/abtest/ABTestController.h"
+#include "services/abtest/AnalyticABTestModule.h"
 #include "services/ads/placements/BannerAdsUI.h"
 #include "support/Journey.h"
 #include "support/Services.h"
@@ -183,12 +185,16 @@ TEST_F(Console, AGrantIsAddedAndTextThatDoesNotParseChangesNothing) {
     Use("Add Gold", "-50");
     EXPECT_EQ(PlayerData().Gold(), gold + 200);
 
+    Use("AB Test Semi Override", "2");
+
     driver.allowsExceptions = true;
     Use("Add Gold", "12x");
     Use("Time Scale", "nan");
+    Use("AB Test Semi Override", "two");
     EXPECT_TRUE(Logged("\"12x\" is not a number"));
     EXPECT_EQ(PlayerData().Gold(), gold + 200);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Services().ABTest()->GetValue(ABTestController::SEMI_OVERRIDE_CHEAT_VERSION, -1), 2);
 
     const std::pair<const char*, const char*> errors[] = {
         {"Exception", "Cheat Code Exception"}, {"OutOfRange", "array::at"}, {"Null", "empty handle"}};
