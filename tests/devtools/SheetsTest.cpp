@@ -200,6 +200,11 @@ TEST_F(Relay, ASavedAssetReadsBackAsItWasAndOnlyTheEditorSaves) {
     platform.device.isEditor = false;
     Config().homeConfig->Save();
     EXPECT_FALSE(Saved("home"));
+    std::string message;
+    GoogleSheetUtility::DownLoadCsvEditor(
+        SHEET, false, [](const Sheet&) { ADD_FAILURE(); }, [&](const std::string& error) { message = error; });
+    EXPECT_THAT(message, HasSubstr("only inside the editor"));
+    EXPECT_TRUE(Logged(message));
 
     platform.device.isEditor = true;
     Config().homeConfig->Save();

@@ -9,6 +9,8 @@
 #include "playtest/Script.h"
 #include "services/ServiceData.h"
 #include "services/ServicesController.h"
+#include "services/abtest/ABTestController.h"
+#include "services/abtest/AnalyticABTestModule.h"
 #include "services/ads/placements/BannerAdsUI.h"
 #include "support/Journey.h"
 #include "support/Services.h"
@@ -107,7 +109,7 @@ TEST_F(Console, TheEighthCornerTapInARowAsksForTheCode) {
     EXPECT_EQ(Services().GetEventCount("unlock_cheat"), 1);
 }
 
-TEST_F(Console, OnceUnlockedThreeTapsOpenItUntilTheNextStart) {
+TEST_F(Console, OnceUnlockedOrInTheEditorThreeTapsOpenIt) {
     StartUnlocked();
     Tap("Close");
     TapCorner(3);
@@ -115,6 +117,11 @@ TEST_F(Console, OnceUnlockedThreeTapsOpenItUntilTheNextStart) {
     Restart();
     TapCorner(3);
     EXPECT_EQ(State(), Hide);
+
+    platform.device.isEditor = true;
+    Restart();
+    TapCorner(3);
+    EXPECT_EQ(State(), ShowCheatCode);
 }
 
 TEST_F(Console, OnlyAListedDeviceIsLetInWithoutTheCode) {
@@ -178,16 +185,24 @@ TEST_F(Console, AGrantIsAddedAndTextThatDoesNotParseChangesNothing) {
     Use("Add Gold", "-50");
     EXPECT_EQ(PlayerData().Gold(), gold + 200);
 
+    Use("AB Test Semi Override", "2");
+
     driver.allowsExceptions = true;
     Use("Add Gold", "12x");
     Use("Time Scale", "nan");
+    Use("AB Test Semi Override", "two");
     EXPECT_TRUE(Logged("\"12x\" is not a number"));
     EXPECT_EQ(PlayerData().Gold(), gold + 200);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Services().ABTest()->GetValue(ABTestController::SEMI_OVERRIDE_CHEAT_VERSION, -1), 2);
 
-    Choose("Create Exception!!!!!", "Exception");
-    EXPECT_TRUE(Logged("Cheat Code Exception"));
-    EXPECT_TRUE(CanTap("Close"));
+    const std::pair<const char*, const char*> errors[] = {
+        {"Exception", "Cheat Code Exception"}, {"OutOfRange", "array::at"}, {"Null", "empty handle"}};
+    for (const auto& [option, message] : errors) {
+        Choose("Create Exception!!!!!", option);
+        EXPECT_TRUE(Logged(message)) << option;
+        EXPECT_TRUE(CanTap("Close"));
+    }
 }
 
 TEST_F(Console, AFlagEditReachesTheRecordInForce) {
@@ -227,6 +242,26 @@ TEST_F(Console, AForcedVariantSwitchesItsFeatureOnAndOutlastsARestart) {
         EXPECT_EQ(ToJsonTree(GetGame())[flag], value) << variant << " after a restart";
         Unlock();
     }
+}
+
+TEST_F(Console, AForcedVariantPutsItsModeWithinReach) {
+    // The last one is played. The race opens at level 11.
+    const std::pair<const char*, const char*> cases[] = {{"AB_20240621_v44", "btnWinStreak"},
+                                                         {"AB_20240119_v13", "btnEscape"}};
+    StartAndSettle();
+    Run("set level 11\nrestart");
+    for (const auto& [variant, button] : cases)
+        EXPECT_FALSE(CanTap(button)) << button;
+    for (const auto& [variant, button] : cases) {
+        Unlock();
+        ChooseVariant(variant);
+        Restart();
+        Tap(button);
+        EXPECT_NE(Playtest::ReadState()["focus"], "ScreenHomeSaga") << variant;
+    }
+    Tap("btnPlay");
+    WaitUntil([] { return GamePlay().IsPlaying(); });
+    EXPECT_EQ(PlayerData().currentGameMode, GameMode::Escape);
 }
 
 TEST_F(Console, NoAdsGrantsRewardsAtOnceUntilItIsSwitchedBack) {
