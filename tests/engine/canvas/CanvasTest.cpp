@@ -179,6 +179,15 @@ TEST_F(CanvasTest, AnUnknownSpriteIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(missing.Page(), Atlas::CLEAR_PAGE);
 }
 
+TEST_F(CanvasTest, ADamagedSpriteIndexIsOneErrorThatNamesIt) {
+    platform.assetOverrides["baked/sprites.txt"] = "icons/star art-0 0.5";
+    const Sprite star = "icons/star", heart = "icons/heart";
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(Logged("baked/sprites.txt"));
+    EXPECT_EQ(star.Page(), Atlas::CLEAR_PAGE);
+    EXPECT_EQ(heart.Page(), Atlas::CLEAR_PAGE);
+}
+
 struct Surface {
     OffscreenSurface surface{540, 960};
 };
