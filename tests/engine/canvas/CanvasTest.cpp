@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 
 using namespace Engine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -141,6 +142,33 @@ TEST_F(CanvasTest, FillsAndScrollingCoverTheRightPart) {
     EXPECT_NEAR(quads[0][0].uv.x, sprite.Uv().x + sprite.Uv().width / 4, 1e-5);
     EXPECT_NEAR(quads[1][0].position.x, 50, 1e-3);
     EXPECT_NEAR(quads[1][0].uv.x, sprite.Uv().x, 1e-5);
+}
+
+TEST_F(CanvasTest, ANineSliceKeepsItsCornersAndShrinksThemAllAlikeToFit) {
+    // 140 x 140, with borders of 50 on the left, top and right and 58 at the bottom, for its tail.
+    const Sprite sprite = "kit/bubble";
+    ASSERT_EQ(sprite.GetBorder().bottom, 58);
+    Image& image = AddImage(canvas, {0, 0}, {400, 300}, sprite);
+    const auto lines = [&] {
+        const SliceGrid grid = image.GridOver(image.GetRectTransform().GetRect());
+        std::vector<float> coordinates;
+        for (int axis : {0, 1})
+            for (Vec2 line : grid.lines)
+                coordinates.push_back(line[axis]);
+        return coordinates;
+    };
+    EXPECT_THAT(lines(), ElementsAre(-200, -150, 150, 200, -150, -92, 100, 150));
+    EXPECT_NEAR(AreaOf(image.GetMesh().Quads()), 400 * 300, 1);
+    const SliceGrid grid = image.GridOver(image.GetRectTransform().GetRect());
+    const Vec2 uvPerUnit = sprite.Uv().Size() / sprite.Size();
+    EXPECT_LT(glm::distance(grid.uvs[1] - grid.uvs[0], Vec2(50, 58) * uvPerUnit), 1e-6);
+    EXPECT_LT(glm::distance(grid.uvs[3] - grid.uvs[2], Vec2(50, 50) * uvPerUnit), 1e-6);
+
+    image.SetBorderScale(2);
+    EXPECT_THAT(lines(), ElementsAre(-200, -100, 100, 200, -150, -34, 50, 150));
+    // Too low for the corners: all four shrink by the same factor, and the middle keeps some room.
+    image.GetRectTransform().SetSize({100, 62});
+    EXPECT_THAT(lines(), ElementsAre(-50, -25, 25, 50, -31, -2, 6, 31));
 }
 
 TEST_F(CanvasTest, PagesShareADrawCallUnlessAnOverlapForbidsIt) {
