@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/SafeArea.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/host/OffscreenSurface.h"
@@ -142,6 +143,23 @@ TEST_F(CanvasTest, FillsAndScrollingCoverTheRightPart) {
     EXPECT_NEAR(quads[0][0].uv.x, sprite.Uv().x + sprite.Uv().width / 4, 1e-5);
     EXPECT_NEAR(quads[1][0].position.x, 50, 1e-3);
     EXPECT_NEAR(quads[1][0].uv.x, sprite.Uv().x, 1e-5);
+}
+
+TEST_F(CanvasTest, TheSafeAreaFollowsTheInsetsOfTheScreen) {
+    platform.display.topInset = 96;
+    platform.display.bottomInset = 48;
+    Node& node = canvas.AddChild("safe");
+    RectTransform::Of(node).SetSizeDelta({0, 0});
+    SafeArea& area = node.Add<SafeArea>();
+    const auto covered = [&] {
+        const Rect rect = RectTransform::Of(area.GetNode()).ScreenRect();
+        return std::vector<float>{std::round(rect.x), std::round(rect.y), std::round(rect.width),
+                                  std::round(rect.height)};
+    };
+    EXPECT_THAT(covered(), ElementsAre(0, 48, 540, 816));
+    platform.display.topInset = 0;
+    RunFor(FRAME);
+    EXPECT_THAT(covered(), ElementsAre(0, 48, 540, 912));
 }
 
 TEST_F(CanvasTest, ANineSliceKeepsItsCornersAndShrinksThemAllAlikeToFit) {
