@@ -68,6 +68,7 @@ Atlas::Atlas() {
         ReadIndex();
     } catch (const AssetError& error) {
         Log::Error("{}", error.what());
+        m_IsIndexDamaged = true;
     }
 }
 
@@ -99,7 +100,8 @@ bool Atlas::Contains(std::string_view name) const {
 const SpriteInfo& Atlas::Find(std::string_view name) {
     if (const auto found = m_Sprites.find(name); found != m_Sprites.end())
         return found->second;
-    Log::Error("art/{}.svg: there is no such sprite", name);
+    if (!m_IsIndexDamaged)
+        Log::Error("art/{}.svg: there is no such sprite", name);
     return m_Sprites.emplace(name, SpriteInfo{std::string(name), CLEAR_PAGE}).first->second;
 }
 

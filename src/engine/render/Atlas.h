@@ -43,6 +43,8 @@ private:
     std::map<std::string, SpriteInfo, std::less<>> m_Sprites;
     std::vector<Page> m_Pages;
     bool m_HasGrown = false;
+    /// Then a missing sprite is no news: the index's own error said it all.
+    bool m_IsIndexDamaged = false;
 };
 
 } // namespace Engine

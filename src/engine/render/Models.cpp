@@ -6,12 +6,16 @@
 #include "engine/render/model/ModelSyntax.h"
 #include "engine/scene/Node.h"
 
+#include <set>
+
 namespace Engine::Models {
 namespace {
 
 struct LoadedModels {
     ModelLibrary library{[](const std::string& file) { return Resources::TryLoad("models/" + file); }};
     std::map<std::string, const Model*, std::less<>> byName;
+    /// A damaged part or palette spoils every model that uses it, but is one fault.
+    std::set<std::string, std::less<>> reported;
     Model empty;
 };
 
@@ -40,7 +44,8 @@ const Model& Get(std::string_view name) {
         try {
             found->second = &loaded.library.Load(found->first);
         } catch (const ModelError& error) {
-            Log::Error("models/{}", error.what());
+            if (loaded.reported.emplace(error.what()).second)
+                Log::Error("models/{}", error.what());
         }
     }
     return *found->second;

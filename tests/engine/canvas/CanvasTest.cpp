@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/SafeArea.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/host/OffscreenSurface.h"
@@ -11,6 +12,7 @@
 #include "support/EngineTest.h"
 
 using namespace Engine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -143,6 +145,50 @@ TEST_F(CanvasTest, FillsAndScrollingCoverTheRightPart) {
     EXPECT_NEAR(quads[1][0].uv.x, sprite.Uv().x, 1e-5);
 }
 
+TEST_F(CanvasTest, TheSafeAreaFollowsTheInsetsOfTheScreen) {
+    platform.display.topInset = 96;
+    platform.display.bottomInset = 48;
+    Node& node = canvas.AddChild("safe");
+    RectTransform::Of(node).SetSizeDelta({0, 0});
+    SafeArea& area = node.Add<SafeArea>();
+    const auto covered = [&] {
+        const Rect rect = RectTransform::Of(area.GetNode()).ScreenRect();
+        return std::vector<float>{std::round(rect.x), std::round(rect.y), std::round(rect.width),
+                                  std::round(rect.height)};
+    };
+    EXPECT_THAT(covered(), ElementsAre(0, 48, 540, 816));
+    platform.display.topInset = 0;
+    RunFor(FRAME);
+    EXPECT_THAT(covered(), ElementsAre(0, 48, 540, 912));
+}
+
+TEST_F(CanvasTest, ANineSliceKeepsItsCornersAndShrinksThemAllAlikeToFit) {
+    // 140 x 140, with borders of 50 on the left, top and right and 58 at the bottom, for its tail.
+    const Sprite sprite = "kit/bubble";
+    ASSERT_EQ(sprite.GetBorder().bottom, 58);
+    Image& image = AddImage(canvas, {0, 0}, {400, 300}, sprite);
+    const auto lines = [&] {
+        const SliceGrid grid = image.GridOver(image.GetRectTransform().GetRect());
+        std::vector<float> coordinates;
+        for (int axis : {0, 1})
+            for (Vec2 line : grid.lines)
+                coordinates.push_back(line[axis]);
+        return coordinates;
+    };
+    EXPECT_THAT(lines(), ElementsAre(-200, -150, 150, 200, -150, -92, 100, 150));
+    EXPECT_NEAR(AreaOf(image.GetMesh().Quads()), 400 * 300, 1);
+    const SliceGrid grid = image.GridOver(image.GetRectTransform().GetRect());
+    const Vec2 uvPerUnit = sprite.Uv().Size() / sprite.Size();
+    EXPECT_LT(glm::distance(grid.uvs[1] - grid.uvs[0], Vec2(50, 58) * uvPerUnit), 1e-6);
+    EXPECT_LT(glm::distance(grid.uvs[3] - grid.uvs[2], Vec2(50, 50) * uvPerUnit), 1e-6);
+
+    image.SetBorderScale(2);
+    EXPECT_THAT(lines(), ElementsAre(-200, -100, 100, 200, -150, -34, 50, 150));
+    // Too low for the corners: all four shrink by the same factor, and the middle keeps some room.
+    image.GetRectTransform().SetSize({100, 62});
+    EXPECT_THAT(lines(), ElementsAre(-50, -25, 25, 50, -31, -2, 6, 31));
+}
+
 TEST_F(CanvasTest, PagesShareADrawCallUnlessAnOverlapForbidsIt) {
     for (const float x : {-200.f, 0.f, 200.f})
         AddImage(AddImage(canvas, {x, 0}, {100, 100}, "kit/panel").GetNode(), {0, 0}, {50, 50}, "icons/coin");
@@ -177,6 +223,15 @@ TEST_F(CanvasTest, AnUnknownSpriteIsReportedOnceAndDrawsNothing) {
     EXPECT_TRUE(Logged("icons/nothing"));
     EXPECT_EQ(missing, again);
     EXPECT_EQ(missing.Page(), Atlas::CLEAR_PAGE);
+}
+
+TEST_F(CanvasTest, ADamagedSpriteIndexIsOneErrorThatNamesIt) {
+    platform.assetOverrides["baked/sprites.txt"] = "icons/star art-0 0.5";
+    const Sprite star = "icons/star", heart = "icons/heart";
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(Logged("baked/sprites.txt"));
+    EXPECT_EQ(star.Page(), Atlas::CLEAR_PAGE);
+    EXPECT_EQ(heart.Page(), Atlas::CLEAR_PAGE);
 }
 
 struct Surface {

@@ -115,4 +115,23 @@ TEST_F(ModelsTest, PartsBecomeNodesAndABadFileIsOneError) {
     EXPECT_TRUE(Logged("models/bad.model:1"));
 }
 
+TEST_F(ModelsTest, ADamagedPaletteOrPartIsOneErrorForAllItsModels) {
+    // The palette is read again until it reads well, so the damaged one comes first.
+    for (const std::string damaged : {"palette", "wheel"}) {
+        const std::string wheel = "parts/wheel-" + damaged, car = "car-" + damaged, van = "van-" + damaged;
+        platform.assetOverrides = {{"models/palette.model", "colour body in #ff0000"},
+                                   {"models/" + wheel + ".model", "cylinder body .3 .2"},
+                                   {"models/" + car + ".model", "use " + wheel + " at 1 0 0"},
+                                   {"models/" + van + ".model", "box body 1 1 1\nuse " + wheel + " at 2 0 0"}};
+        platform.assetOverrides[damaged == "palette" ? "models/palette.model" : "models/" + wheel + ".model"] =
+            "box body 1 1 1 {";
+        log.clear();
+        for (const std::string& model : {car, van})
+            EXPECT_TRUE(Models::Get(model).mesh == nullptr || Models::Get(model).mesh->indices.empty()) << model;
+        EXPECT_EQ(log.size(), 1u) << damaged;
+        EXPECT_TRUE(Logged(damaged == "palette" ? "models/palette.model:1" : "models/" + wheel + ".model:1"))
+            << damaged;
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/platform/host/ScriptedPlatform.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -159,6 +160,36 @@ TEST_F(TweenTest, RotationsGoTheShortWayUnlessAskedToGoBeyondAFullTurn) {
         EXPECT_NEAR(node.LocalEulerAngles().z, midway, 0.01);
         Run(0.5);
     }
+}
+
+TEST_F(TweenTest, AShakeStaysWithinItsStrengthFadesAndComesBackRepeatably) {
+    const auto shake = [&](uint64_t seed) {
+        const ScriptedPlatform platform({.seed = seed});
+        node.SetLocalPosition({5, 5, 0});
+        Tweens::ShakePosition(node, 1, {.strength = {2, 1, 0}});
+        std::vector<Vec3> path;
+        for (int frame = 0; frame < 60; ++frame) {
+            world.Advance(1.0 / 60);
+            path.push_back(node.LocalPosition() - Vec3(5, 5, 0));
+        }
+        EXPECT_EQ(node.LocalPosition(), Vec3(5, 5, 0));
+        return path;
+    };
+    const std::vector<Vec3> path = shake(1);
+    float early = 0, late = 0;
+    for (size_t frame = 0; frame < path.size(); ++frame) {
+        EXPECT_LE(std::abs(path[frame].x), 2 + 1e-4);
+        EXPECT_LE(std::abs(path[frame].y), 1 + 1e-4);
+        EXPECT_EQ(path[frame].z, 0);
+        if (frame < 20)
+            early = std::max(early, glm::length(path[frame]));
+        else if (frame >= 40)
+            late = std::max(late, glm::length(path[frame]));
+    }
+    EXPECT_GT(early, 1);
+    EXPECT_LT(late, early / 2);
+    EXPECT_EQ(shake(1), path);
+    EXPECT_NE(shake(2), path);
 }
 
 TEST_F(TweenTest, ASwingThatIsCutShortLeavesNoOffset) {
