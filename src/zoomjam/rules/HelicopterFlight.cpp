@@ -26,14 +26,13 @@ Tween FlyOffWith(Node& helicopter, Node& load, Vec3 pickUp, const Camera& camera
                  Action helicopterArriveCallback) {
     helicopter.SetPosition(GetHelicopterPos(ARRIVAL_RADIUS, camera));
     const Vec3 away = camera.GetNode().Forward() + GetHelicopterPos(DEPARTURE_RADIUS, camera);
-    // Most of the way lies outside the view, so the flight is slowest near the board.
     return Tweens::NewSequence(load)
-        .Append(Tweens::Move(helicopter, pickUp, LEG_SECONDS).SetEase(Ease::OutCubic))
+        .Append(Tweens::Move(helicopter, pickUp, LEG_SECONDS))
         .AppendCallback([&helicopter, &load, helicopterArriveCallback] {
             load.SetParent(helicopter);
             Invoke(helicopterArriveCallback);
         })
-        .Append(Tweens::Move(helicopter, away, LEG_SECONDS).SetEase(Ease::InCubic))
+        .Append(Tweens::Move(helicopter, away, LEG_SECONDS))
         .OnComplete([&helicopter, &load, finishCallback] {
             helicopter.SetActive(false);
             load.SetActive(false);

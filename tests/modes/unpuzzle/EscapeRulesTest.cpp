@@ -279,7 +279,8 @@ TEST_P(EscapeRush, WildTapsLeaveTheBoardSound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesASecond, EscapeRush, testing::Values(10, 30, 60, 144));
+// Below 60 a frame is cut into even slices, of a length that the rate decides; above it, a slice is a frame.
+INSTANTIATE_TEST_SUITE_P(FramesASecond, EscapeRush, testing::Values(10, 24, 30, 60, 90, 144));
 
 } // namespace
 } // namespace Vorn::Unpuzzle
