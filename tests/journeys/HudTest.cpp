@@ -183,15 +183,22 @@ TEST_F(Hud, ASkipDoesNotWinALevelThatEndedDuringItsAd) {
 }
 
 TEST_F(Hud, AHelperWithNothingToActOnIsNotSpent) {
-    StartWith();
-    PlayerData().helperHelicopterAmount = 1;
-    Play("Normal 6");
-    for (const auto& car : GetZoomjamLevel().listCar)
-        car->isGetOut = true;
-    Tap("btnHelper");
-    EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
-    EXPECT_EQ(PlayerData().helperHelicopterCount, 0);
-    EXPECT_EQ(LastUse("helicopter"), "");
+    // From stock, and for a whole ad, which is earned all the same.
+    for (const int stock : {1, 0}) {
+        SCOPED_TRACE(stock);
+        StartWith({"hasGemShop false"});
+        PlayerData().helperHelicopterAmount = stock;
+        Play("Normal 6");
+        for (const auto& car : GetZoomjamLevel().listCar)
+            car->isGetOut = true;
+        Tap("btnHelper");
+        if (stock == 0)
+            WatchAd(driver);
+        EXPECT_EQ(PlayerData().helperHelicopterAmount, stock);
+        EXPECT_EQ(PlayerData().helperHelicopterCount, 0);
+        EXPECT_EQ(LastUse("helicopter"), "");
+        EXPECT_EQ(SentEvents("sra_position").size(), stock == 0 ? 1u : 0u);
+    }
 }
 
 TEST_F(Hud, ABarrierLevelTradesSkipForRemovingABarrierUntilTheNextLevel) {

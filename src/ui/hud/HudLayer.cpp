@@ -108,10 +108,11 @@ void HudLayer::HelperBtnFunction(const Helper& helper) {
     } else {
         UI().GetScreenInGame()->ShowRewardAds([&helper] {
             const bool isEscape = PlayerData().currentGameMode == GameMode::Escape;
-            PushHelperUse(helper, "ads");
+            // The ad is earned either way, but a helper that finds nothing to act on is not used.
+            if (helper.run())
+                PushHelperUse(helper, "ads");
             Services().PushEvent(
                 TrackingEvent::SRAPosition(helper.adPosition + std::string(isEscape ? "_escape" : "")));
-            helper.run();
         });
     }
 }

@@ -44,8 +44,11 @@ void PopUpHelperGem::PayGems(int amount) {
 
 void PopUpHelperGem::WatchAd() {
     UI().GetScreenInGame()->ShowRewardAds([this] {
-        EventHelperFunction(true);
-        HelperFunction();
+        // The ad is earned either way, but a helper that finds nothing to act on is not used.
+        if (HelperFunction())
+            EventHelperFunction(true);
+        else
+            Services().PushEvent(TrackingEvent::SRAPosition(m_Helper.adPosition));
         GetGamePlayData().IncreaseTotalAdsWatchedToday();
     });
 }
