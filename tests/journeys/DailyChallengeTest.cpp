@@ -86,6 +86,9 @@ TEST_F(DailyChallenge, NeitherQuittingNorTheClockPaysAGiftTwice) {
     for (const double days : {0, -4000, 4000}) {
         driver.MoveClock(days * DAY);
         Restart();
+        // Back from the past, the free ticket is due.
+        if (Shows(UI().GetPopUpHomeTicket()))
+            Tap("PopUpHomeTicket/btnClose");
         Tap("btnDailyChallenge");
         EXPECT_TRUE(CanTap("btnHomeComeback")) << days;
         EXPECT_EQ(PlayerData().gold, 50) << days;

@@ -49,14 +49,18 @@ TEST_F(FreeTicket, ComesAfterFiveMinutesAndThenEveryTwentyHours) {
 
 TEST_F(FreeTicket, AnySettingOfTheClockOffersAtMostOneAndLeavesAWayOn) {
     StartAt(4, "flag isLimitRewardAds true");
+    // Set back from 2400, the clock makes the player wait one full wait, no more.
     for (const auto& [moment, isDue] : {std::pair(DateTime(2400, 1, 1), true),
                                         {DateTime(1, 1, 2), false},
+                                        {DateTime(1, 1, 2, 19, 59), true},
                                         {DateTime(9999, 12, 31, 23, 59, 30), true}}) {
         platform.wallClock = moment;
         Restart();
         ASSERT_EQ(IsOffered(), isDue) << moment.ToString();
         if (isDue)
             Tap("PopUpHomeTicket/btnClose");
+        else
+            EXPECT_TRUE(Sees("20h 00'") || Sees("19h 59'")) << moment.ToString();
         Tap("ticketCooldown");
         Tap("btnWatchAdsDaily");
         Tap("PopUpWatchAdsDaily/btnClose");
@@ -155,6 +159,14 @@ TEST_F(AdLadderJourney, PaysEachPrizeOnceAndStartsAgainAtMidnight) {
     EXPECT_EQ(ladder.imgCheckpoint->GetRectTransform().AnchoredPosition().y, PopUpWatchAdsDaily::LOW_POS_Y);
     EXPECT_TRUE(Sees("Reset in 23h 59'"));
     EXPECT_FALSE(IsShown("imgClaimed") || CanTap("smallPrize/btnClaim"));
+
+    // A clock set back a few days starts a new counting day rather than waiting for the old one to end.
+    PlayerData().totalRewardWatchedToday = 5;
+    driver.MoveClock(-3 * 24 * HOUR);
+    Wait(1);
+    EXPECT_EQ(PlayerData().totalRewardWatchedToday, 0);
+    EXPECT_LT(DateTime(PlayerData().resetWatchAdsDailyTime) - Clock::Now(), TimeSpan::FromDays(1));
+    EXPECT_EQ(ladder.levelBarFill->FillAmount(), 0);
 }
 
 } // namespace

@@ -92,6 +92,9 @@ TEST_F(RaceJourney, IsWonThroughBothPrizesAndFollowedByAPauseAndALongerRace) {
     EXPECT_EQ(PlayerData().helperHelicopterAmount, 2);
     Tap("btnWinStreak");
     WaitFor("Next race in");
+    Run("clock -2000000000\nwait 3");
+    Tap("btnWinStreak");
+    WaitFor("14h 59'");
 
     Run(fmt::format("clock {}", 15 * HOUR));
     Tap("btnWinStreak");

@@ -1,14 +1,12 @@
+#include "journeys/HomeJourney.h"
 #include "meta/wheel/ScreenLuckyWheel.h"
-#include "support/Journey.h"
-#include "support/Services.h"
-#include "ui/UIGroup.h"
 
 namespace Vorn {
 namespace {
 
 using Prize = LuckyWheelRewardType;
 
-struct WheelJourney : Journey, GameAccess {
+struct WheelJourney : HomeJourney {
     void Open(const std::string& profile) {
         Start();
         Run("set level 6\n" + profile + "\nrestart");
@@ -51,6 +49,21 @@ TEST_F(WheelJourney, TwelveSpinsPayWhatThePointerShowsWithTheScarcerHelperOnEver
     EXPECT_EQ(PlayerData().gold, gold);
     EXPECT_EQ(PlayerData().helperHintAmount, 3);
     EXPECT_EQ(PlayerData().helperHelicopterAmount, 2);
+}
+
+TEST_F(WheelJourney, TheLastTicketSpinsOnceAndItsPrizePaysOnceHoweverFastTheyAreTapped) {
+    Open("set ticket 1\nset gold 0\nset spinCount 0");
+    Hammer("btnSpinTicket");
+    EXPECT_EQ(PlayerData().ticket, 0);
+    EXPECT_EQ(PlayerData().spinCount, 1);
+    const int amount = Landed().rewardAmount;
+    Hammer("btnClaimReward");
+    Wait(2);
+    EXPECT_FALSE(CanTap("btnSpinTicket"));
+
+    Restart();
+    EXPECT_EQ(PlayerData().ticket, 0);
+    EXPECT_EQ(PlayerData().gold, amount);
 }
 
 TEST_F(WheelJourney, AnAdSpinsAndDoublesOnlyWhenWatchedAndPaysOnce) {

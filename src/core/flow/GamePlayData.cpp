@@ -119,7 +119,11 @@ DateTime GamePlayData::GetEndOfDay() {
 }
 
 void GamePlayData::UpdateWatchAdsDailyData() {
-    if (GetGame().isLimitRewardAds && PlayerData().resetWatchAdsDailyTime < Clock::Now().Ticks())
+    if (!GetGame().isLimitRewardAds)
+        return;
+    // A day that ends after today was counted before the clock was set back, and would hold the count for as long.
+    const int64_t end = PlayerData().resetWatchAdsDailyTime;
+    if (end < Clock::Now().Ticks() || end > GetEndOfDay().Ticks())
         ResetWatchAdsDaily();
 }
 

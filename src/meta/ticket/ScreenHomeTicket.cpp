@@ -11,6 +11,8 @@
 #include "ui/widgets/UIButtonDisable.h"
 #include "ui/widgets/Utilities.h"
 
+#include <algorithm>
+
 namespace Vorn {
 
 namespace {
@@ -59,6 +61,9 @@ void ScreenHomeTicket::OnShow() {
 
 void ScreenHomeTicket::UpdateTicketCooldownText() {
     Tweens::Kill(TweenTextTicketCooldown());
+    // A clock that was set back costs one full wait at most.
+    int64_t& due = PlayerData().lastTicketShowTime;
+    due = std::min(due, Clock::Now().AddHours(WAIT_HOURS).Ticks());
     auto isDue = [] { return DateTime(PlayerData().lastTicketShowTime) - Clock::Now() <= DUE_WITHIN; };
     if (isDue())
         ShowPopUp();

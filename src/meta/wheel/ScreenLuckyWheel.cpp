@@ -77,6 +77,8 @@ void ScreenLuckyWheel::BackBtnFunction() {
 }
 
 void ScreenLuckyWheel::SpinTicketBtnFunction() {
+    if (PlayerData().ticket <= 0)
+        return;
     Services().PushEvent(TrackingEvent::ClickBtnSpinType("spin", "ticket"));
     PlayerData().SetTicket(PlayerData().ticket - 1);
     SpinWheel();

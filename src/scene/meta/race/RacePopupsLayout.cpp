@@ -32,7 +32,8 @@ void BuildRaceEntryPopup(PopUpRaceWinStreak& popup) {
     const auto panel = Kit::Popup(popup, "Grand Race", Kit::Go);
     popup.btnClose = panel.Close();
     popup.popUpWinStreak = Kit::Element(*panel.mainPanel.GetNode().Parent());
-    panel.Picture("race/poster").Shiny();
+    // Short enough that the panel stays in sight when the gem offer lifts it.
+    panel.Picture("race/poster").Height(330).Shiny();
     popup.txtDescription = panel.Paragraph("txtDescription", "");
     popup.btnWatchAds = panel.Button("btnWatchAds", "Join free").Ad();
     const auto pay = panel.Button("btnUseGem", "Join", Kit::Violet);
