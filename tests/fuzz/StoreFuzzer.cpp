@@ -1,0 +1,41 @@
+// A preferences file and the encrypted values in it: the file is read as a start would read it, and every entry and
+// the input itself go through the decryption.
+#include "core/store/SecurityPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/host/ScriptedPlatform.h"
+#include "engine/scene/Global.h"
+
+using namespace Engine;
+using namespace Vorn;
+
+namespace {
+
+// Any valid secrets serve; these are not the game's.
+constexpr char SECRETS[] = R"({"keySaltPassword": "00112233445566778899aabbccddeeff",
+                               "cipherPassword": "ffeeddccbbaa99887766554433221100", "salt": "0123456789abcdef"})";
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Log::SetFilter(LogLevel::Exception);
+    const TemporaryFolder folder;
+    Files::Write(folder.Path() / "preferences.json", text);
+    ScriptedPlatform platform({.dataFolder = folder.Path()});
+    platform.assetOverrides["config/secure_prefs.json"] = SECRETS;
+
+    SecurityPrefs::GetString("PlayerData", "");
+    SecurityPrefs::GetInt("ForceSetAB", 0);
+    SecurityPrefs::GetLong("lastTickPlayTime", 0);
+    SecurityPrefs::GetFloat("volume", 0);
+    SecurityPrefs::Decrypt(text);
+    SecurityPrefs::DecryptBytes(text);
+    if (SecurityPrefs::Decrypt(SecurityPrefs::Encrypt(text)) != text)
+        __builtin_trap();
+    SecurityPrefs::SetString("PlayerData", text);
+    if (SecurityPrefs::GetString("PlayerData", "") != text && !text.empty())
+        __builtin_trap();
+    Preferences::Save();
+    return 0;
+}
