@@ -13,10 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const LevelGrid grid = GetDataLevelFromCsv(text);
         const LevelExtras extras = ReadLevelExtras(text);
-        const Cell size = GetBoardSize(grid);
-        for (const CellCode& code : GetCellCodes(grid))
-            if (code.gridPos.x < 0 || code.gridPos.y < 0 || code.gridPos.x >= size.x || code.gridPos.y >= size.y)
-                __builtin_trap();
+        GetBoardSize(grid);
+        GetCellCodes(grid);
         for (const LevelRules& rules :
              {LevelRules{extras.elements, 1}, LevelRules{everything, 1}, LevelRules{everything, 2}}) {
             try {

@@ -3,6 +3,7 @@
 #include "core/store/SecurityPrefs.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/host/Application.h"
 #include "engine/platform/host/ScriptedPlatform.h"
 #include "engine/scene/Global.h"
 
@@ -18,12 +19,19 @@ constexpr char SECRETS[] = R"({"keySaltPassword": "00112233445566778899aabbccdde
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static ScriptedPlatform platform;
+    static Application world(nullptr);
+    static const bool isSetUp = [] {
+        Log::SetFilter(LogLevel::Exception);
+        platform.assetOverrides["config/secure_prefs.json"] = SECRETS;
+        return true;
+    }();
+    (void)isSetUp;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    Log::SetFilter(LogLevel::Exception);
-    const TemporaryFolder folder;
-    Files::Write(folder.Path() / "preferences.json", text);
-    ScriptedPlatform platform({.dataFolder = folder.Path()});
-    platform.assetOverrides["config/secure_prefs.json"] = SECRETS;
+    std::filesystem::remove_all(platform.dataFolder);
+    std::filesystem::create_directories(platform.dataFolder);
+    Files::Write(platform.dataFolder / "preferences.json", text);
+    platform.Relaunch();
 
     SecurityPrefs::GetString("PlayerData", "");
     SecurityPrefs::GetInt("ForceSetAB", 0);
