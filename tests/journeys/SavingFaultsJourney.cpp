@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <linux/capability.h>
 #include <poll.h>
 #include <set>
@@ -53,6 +54,9 @@ public:
 
     ~GameProcess() { Kill(); }
 
+    /// Asks the game to quit, as closing its window does.
+    void Terminate() const;
+
     void Kill() {
         if (m_Id <= 0)
             return;
@@ -65,18 +69,22 @@ private:
     pid_t m_Id = 0;
 };
 
-/// Returns once a file of that name is created in the folder.
-void AwaitCreation(const fs::path& folder, std::string_view name, int watch) {
+/// Returns once the watch reports one of the events for a file of that name.
+void Await(int watch, std::string_view name, uint32_t events) {
     constexpr int PATIENCE_MILLISECONDS = 20'000;
     alignas(inotify_event) char buffer[4096];
     for (pollfd ready{watch, POLLIN, 0}; poll(&ready, 1, PATIENCE_MILLISECONDS) > 0;)
         for (ssize_t size = read(watch, buffer, sizeof buffer), at = 0; size > 0 && at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if (event->len > 0 && name == event->name)
+            if (event->len > 0 && name == event->name && (event->mask & events) != 0)
                 return;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
-    throw Failure("{} never appeared in {}", name, folder.string());
+    throw Failure("{} never changed", name);
+}
+
+void GameProcess::Terminate() const {
+    kill(m_Id, SIGTERM);
 }
 
 struct Profile {
@@ -110,12 +118,16 @@ TEST(ExhaustiveSaving, EveryStartAfterTheGameIsKilledWhileSavingHasTheOldOrTheNe
     for (int kill = 0; kill < KILLS; ++kill) {
         const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         ASSERT_GE(watch, 0);
-        inotify_add_watch(watch, folder.c_str(), IN_CREATE);
+        inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO);
         {
             GameProcess game(home.Path());
-            // Each start saves the profile with one more session. The kills spread over the save and a little past it.
-            AwaitCreation(folder, "preferences.json.new", watch);
-            const auto delay = std::chrono::microseconds(kill % 25 * 60);
+            // A start saves only its own time; the profile, with one more session, is saved as the game quits. Each
+            // save begins by keeping the file before it as the last good one, and ends by renaming the new one into
+            // place. The kills spread over the quitting save, which takes about a millisecond, and a little past it.
+            Await(watch, "preferences.json", IN_MOVED_TO);
+            game.Terminate();
+            Await(watch, "preferences.last-good.json", IN_CREATE);
+            const auto delay = std::chrono::microseconds(kill % 25 * 70);
             for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < delay;)
                 ;
             game.Kill();
@@ -131,6 +143,7 @@ TEST(ExhaustiveSaving, EveryStartAfterTheGameIsKilledWhileSavingHasTheOldOrTheNe
         stored = found.storedSession + 1;
     }
     EXPECT_EQ(outcomes.size(), 2u) << "every kill left the " << outcomes.begin()->first << " profile";
+    std::cout << "the kills left " << outcomes["old"] << " old profiles and " << outcomes["new"] << " new ones\n";
 }
 
 class SavingFaults : public Journey, public GameAccess {
