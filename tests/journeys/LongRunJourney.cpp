@@ -48,8 +48,11 @@ TEST_F(ExhaustiveLongRun, AfterAThousandLevelsTheCountsAndTheMemoryAreThoseAfter
     };
     Start();
     const Census afterFifty = playUpTo(0, 50);
-    const Census afterAThousand = playUpTo(49, 1000);
-    std::cout << "after 50 levels: " << afterFifty << "\nafter 1,000 levels: " << afterAThousand << "\n";
+    const Census afterFiveHundred = playUpTo(49, 500);
+    const Census afterAThousand = playUpTo(499, 1000);
+    std::cout << "after 50 levels: " << afterFifty << "\nafter 500: " << afterFiveHundred
+              << "\nafter 1,000: " << afterAThousand << "\n(the log of this run holds " << driver.log.size()
+              << " messages)\n";
 
     EXPECT_EQ(afterAThousand.objects, afterFifty.objects);
     EXPECT_EQ(afterAThousand.tweens, afterFifty.tweens);
