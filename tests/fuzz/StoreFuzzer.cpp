@@ -2,7 +2,6 @@
 // the input itself go through the decryption.
 #include "core/store/SecurityPrefs.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/host/Application.h"
 #include "engine/platform/host/ScriptedPlatform.h"
 #include "engine/scene/Global.h"
@@ -28,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)isSetUp;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::filesystem::remove_all(platform.dataFolder);
-    std::filesystem::create_directories(platform.dataFolder);
+    // An unreadable file is set aside under a new name, which would fill the folder.
+    for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder))
+        std::filesystem::remove(entry.path());
     Files::Write(platform.dataFolder / "preferences.json", text);
     platform.Relaunch();
 
@@ -44,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SecurityPrefs::SetString("PlayerData", text);
     if (SecurityPrefs::GetString("PlayerData", "") != text && !text.empty())
         __builtin_trap();
-    Preferences::Save();
+    // Saving is left out: it syncs the disk, which would slow the search a hundredfold.
     return 0;
 }
