@@ -6,7 +6,7 @@ CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 
 # $(call compile,PRESET,TARGET)
 compile = (test -f build/$(1)/build.ninja || cmake --preset $(1)) && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test sanitize bench gallery format check-format packages clean
+.PHONY: play build test sanitize fuzz bench gallery format check-format packages clean
 
 play: packages
 	@$(call compile,release,zoomjam)
@@ -22,6 +22,22 @@ test: build
 sanitize: packages
 	@$(call compile,sanitize,all)
 	$(CTEST) --test-dir build/sanitize --exclude-regex Exhaustive
+
+# Each fuzzer runs for FUZZ_SECONDS on its own corpus, seeded from the shipped files where there are any. A finding
+# stops it and is written to build/fuzz as crash-*, leak-* or timeout-*.
+FUZZ_SECONDS ?= 300
+FUZZERS = LevelCsvFuzzer:assets/resources/levels-csv EscapeLevelFuzzer:assets/resources/levels_unpuzzle \
+    ProfileFuzzer: StoreFuzzer: RichTextFuzzer:
+fuzz:
+	@tools/install-packages.sh clang-16 libclang-rt-16-dev
+	@$(call compile,fuzz,fuzz)
+	@for entry in $(FUZZERS); do \
+	    fuzzer=$${entry%%:*}; seeds=$${entry#*:}; \
+	    echo "$$fuzzer: $(FUZZ_SECONDS) s"; \
+	    mkdir -p build/fuzz/corpus/$$fuzzer && \
+	    build/fuzz/bin/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+	        -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$fuzzer $$seeds || exit 1; \
+	done
 
 bench: packages
 	@$(call compile,release,bench)

@@ -125,6 +125,8 @@ std::string Monkey::Summary() const {
 
 /// Forces a test and a variant as the console does, so that they hold from the restart on, and jumps to a level.
 void Monkey::BeginRun() {
+    m_Recent.clear();
+    Note("start of the run");
     if (!m_Driver.IsRunning())
         m_Driver.Start();
     ServicesController& services = GameAccess::Services();
@@ -154,8 +156,6 @@ void Monkey::BeginRun() {
     m_Run = fmt::format("run {} ({}, level {}{})", m_Runs, test->GetVariantName(variant), player.level,
                         isRich ? ", rich" : "");
     m_Variants.insert(test->GetVariantName(variant));
-    m_Recent.clear();
-    Note("start of the run");
     m_Driver.Restart();
 }
 

@@ -27,6 +27,13 @@ void Observers::RemoveAll() {
     m_Lists.clear();
 }
 
+int Observers::Count() const {
+    int count = 0;
+    for (const auto& [key, list] : m_Lists)
+        count += static_cast<int>(list->size());
+    return count;
+}
+
 void Observers::Notify(std::string_view key, const NotifyData& data) {
     const auto found = m_Lists.find(key);
     if (found == m_Lists.end())

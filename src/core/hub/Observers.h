@@ -26,6 +26,8 @@ public:
     void Remove(std::string_view key, const Object& owner, std::string_view operation);
     void RemoveAll();
     void Notify(std::string_view key, const NotifyData& data);
+    /// The callbacks held, those of owners that are gone included until their list is next changed.
+    int Count() const;
 
 private:
     struct Observer {

@@ -25,13 +25,25 @@ Lifetime::~Lifetime() {
         delete m_State;
 }
 
+namespace {
+
+int s_LiveCount = 0;
+
+} // namespace
+
+int Object::LiveCount() {
+    return s_LiveCount;
+}
+
 Object::Object() {
+    ++s_LiveCount;
     static int lastInstanceId = 0;
     m_InstanceId = ++lastInstanceId;
     m_Lifetime.m_State = new Lifetime::State;
 }
 
 Object::~Object() {
+    --s_LiveCount;
     Expire();
 }
 

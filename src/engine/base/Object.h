@@ -36,6 +36,8 @@ public:
 
     /// Unique among all objects of the process.
     int InstanceId() const { return m_InstanceId; }
+    /// How many objects exist now, which shows whether a long run leaks them.
+    static int LiveCount();
 
 protected:
     /// Empties every handle to this object ahead of its destructor.

@@ -5,6 +5,7 @@
 #include "engine/scene/System.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -135,6 +136,11 @@ RoutineHandle Routines::Start(const Object& owner, Routine routine) {
     RoutineRun& run = *Global<Scheduler>().runs.emplace_back(new RoutineRun(owner, std::move(routine)));
     run.Resume(Phase::Routines);
     return RoutineHandle(run);
+}
+
+int Routines::RunningCount() {
+    return static_cast<int>(
+        std::ranges::count_if(Global<Scheduler>().runs, [](const auto& run) { return run->IsRunning(); }));
 }
 
 void Routines::StopAll(const Object& owner) {

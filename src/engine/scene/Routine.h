@@ -92,6 +92,8 @@ namespace Routines {
 /// Runs the routine to its first wait. It ends with its owner. An exception that leaves it is logged.
 RoutineHandle Start(const Object& owner, Routine routine);
 void StopAll(const Object& owner);
+/// The routines that have not ended yet.
+int RunningCount();
 
 } // namespace Routines
 } // namespace Engine

@@ -154,7 +154,9 @@ void UnpuzzleLevel::ConnectRotatorsToCars(const Grid& levelData) {
     for (const Connection& connection : levelData.Connections) {
         Rotator* rotator = find(listRotators, connection.Index);
         for (int link : connection.Connects) {
-            if (Car* car = find(listCars, link); car && rotator) {
+            // A car away from the rotator stays unlinked: a turn would throw it off the board.
+            const bool isNear = IsConnectPointNearConnection(link, connection.Index, levelData.Width, levelData.Height);
+            if (Car* car = find(listCars, link); car && rotator && isNear) {
                 rotator->listCarsConnect.push_back(car);
                 car->connectRotator = rotator;
             }

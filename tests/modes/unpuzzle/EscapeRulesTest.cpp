@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "levels/generator/Dice.h"
 #include "modes/unpuzzle/UnpuzzleConfig.h"
+#include "modes/unpuzzle/grid/CarPark.h"
 
 namespace Vorn::Unpuzzle {
 namespace {
@@ -138,6 +139,29 @@ TEST_F(EscapeRules, ARotatorMakesTheFirstTurnThatFits) {
         EXPECT_EQ(linked.gridPos, test.to);
         EXPECT_EQ(Level().numberOfMoves, 19);
         ExpectSoundBoard();
+    }
+}
+
+TEST_F(EscapeRules, AMalformedLinkNeverTurnsACarOffTheBoard) {
+    // A link to a car away from the rotator is dropped; four links round a rotator on the edge cannot all turn.
+    const std::vector<std::string> farLink = {"^* . .", ". . .", ". . R"};
+    const std::vector<std::string> onTheEdge = {"v* >* .", "R ^* .", "<* . ."};
+    const CarPark far(DrawGrid(farLink));
+    EXPECT_EQ(far.Cars()[0].rotator, CarPark::UNLINKED);
+    EXPECT_EQ(far.GetTurnAngle(0), 0);
+    CarPark edge(DrawGrid(onTheEdge));
+    EXPECT_EQ(edge.GetTurnAngle(0), 0);
+    edge.Press(0);
+    EXPECT_EQ(edge.Cars()[0].cell, GridPos(0, 0));
+
+    Play(farLink);
+    EXPECT_FALSE(CarNumber(0).connectRotator);
+    for (const auto& rows : {farLink, onTheEdge}) {
+        Play(rows);
+        TapCell(rows == farLink ? GridPos(2, 2) : GridPos(0, 1), 0.7);
+        for (const Car* car : Level().listCars)
+            EXPECT_TRUE(car->gridPos.x >= 0 && car->gridPos.y >= 0 && car->gridPos.x < 3 && car->gridPos.y < 3)
+                << testing::PrintToString(rows);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "modes/unpuzzle/grid/CarPark.h"
 
+#include "modes/unpuzzle/grid/LevelUnpuzzle.h"
+
 #include <algorithm>
 
 namespace Vorn::Unpuzzle {
@@ -30,7 +32,9 @@ void CarPark::Link(const Connection& connection) {
     for (int rotator = 0; rotator < std::ssize(m_Rotators); ++rotator)
         if (IndexOf(m_Rotators[rotator]) == connection.Index)
             for (Car& car : m_Cars)
-                if (std::ranges::count(connection.Connects, IndexOf(car.cell)) > 0)
+                // A car away from the rotator is not linked, as the game links none: a turn would throw it off.
+                if (std::ranges::count(connection.Connects, IndexOf(car.cell)) > 0 &&
+                    IsConnectPointNearConnection(IndexOf(car.cell), connection.Index, m_Size.x, m_Size.y))
                     car.rotator = rotator;
 }
 
@@ -72,7 +76,11 @@ int CarPark::GetTurnAngle(int rotator) const {
         if (car.rotator == rotator)
             linked.push_back(car.cell);
     const auto isRoad = [this](GridPos cell) { return Contains(cell) && m_Cells[IndexOf(cell)] == ObjectType::Empty; };
-    return ChooseTurn(m_Rotators[rotator], linked, isRoad).angle;
+    const int angle = ChooseTurn(m_Rotators[rotator], linked, isRoad).angle;
+    // Four links turn untested, which round a rotator on the edge of a malformed level would leave the board.
+    const bool staysOn =
+        std::ranges::all_of(linked, [&](GridPos cell) { return Contains(TurnCell(cell, m_Rotators[rotator], angle)); });
+    return staysOn ? angle : 0;
 }
 
 void CarPark::Press(int rotator) {

@@ -18,6 +18,15 @@ bool IsRoad(GridPos cell) {
     return object && object->objectType == ObjectType::Empty;
 }
 
+/// Four links turn untested, which round a rotator on the edge of a malformed level would leave the board.
+bool KeepsOnTheBoard(GridPos rotator, std::span<const GridPos> linked, int angle) {
+    const UnpuzzleLevel& level = GameAccess::GetUnpuzzleLevel();
+    return std::ranges::all_of(linked, [&](GridPos cell) {
+        const GridPos target = TurnCell(cell, rotator, angle);
+        return level.GetObjectAt(target) || level.dictEmptyRoads.contains(target);
+    });
+}
+
 UnpuzzleObject* GetBlocker(const Turn& turn) {
     return turn.blockedAt ? GameAccess::GetUnpuzzleLevel().GetObjectAt(*turn.blockedAt) : nullptr;
 }
@@ -79,10 +88,11 @@ std::vector<GridPos> Rotator::GetLinkedCells() const {
 }
 
 int Rotator::CalculateRotationAngle(bool blink) const {
-    const Turn turn = ChooseTurn(gridPos, GetLinkedCells(), IsRoad);
+    const std::vector<GridPos> linked = GetLinkedCells();
+    const Turn turn = ChooseTurn(gridPos, linked, IsRoad);
     if (UnpuzzleObject* blocker = GetBlocker(turn); blocker && blink)
         blocker->Blink();
-    return turn.angle;
+    return KeepsOnTheBoard(gridPos, linked, turn.angle) ? turn.angle : 0;
 }
 
 std::pair<int, UnpuzzleObject*> Rotator::CalculateAngle(std::span<const int> possibleAngles) const {

@@ -1,0 +1,236 @@
+// What the saved profile survives: the process killed in the middle of a save, a full disk, a folder that cannot be
+// written and a damaged file.
+#include "core/flow/GamePlayGroup.h"
+#include "engine/platform/Files.h"
+#include "playtest/Script.h"
+#include "support/Journey.h"
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <linux/capability.h>
+#include <poll.h>
+#include <set>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace Vorn {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Files = Engine::Files;
+using Engine::TemporaryFolder;
+using Playtest::Failure;
+
+/// The release game beside this program, with no display and no sound device, saving under `home`.
+class GameProcess {
+public:
+    explicit GameProcess(const fs::path& home) {
+        const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "zoomjam").string();
+        std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                              "XDG_DATA_HOME=" + home.string()};
+        for (char** variable = environ; *variable; ++variable)
+            variables.emplace_back(*variable);
+        std::vector<char*> environment;
+        for (std::string& variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+        const int error = posix_spawn(&m_Id, program.c_str(), &actions, nullptr, arguments, environment.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0)
+            throw Failure("cannot start {}: {}", program, std::strerror(error));
+    }
+
+    ~GameProcess() { Kill(); }
+
+    /// Asks the game to quit, as closing its window does.
+    void Terminate() const;
+
+    void Kill() {
+        if (m_Id <= 0)
+            return;
+        kill(m_Id, SIGKILL);
+        waitpid(m_Id, nullptr, 0);
+        m_Id = 0;
+    }
+
+private:
+    pid_t m_Id = 0;
+};
+
+/// Returns once the watch reports one of the events for a file of that name.
+void Await(int watch, std::string_view name, uint32_t events) {
+    constexpr int PATIENCE_MILLISECONDS = 20'000;
+    alignas(inotify_event) char buffer[4096];
+    for (pollfd ready{watch, POLLIN, 0}; poll(&ready, 1, PATIENCE_MILLISECONDS) > 0;)
+        for (ssize_t size = read(watch, buffer, sizeof buffer), at = 0; size > 0 && at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && name == event->name && (event->mask & events) != 0)
+                return;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    throw Failure("{} never changed", name);
+}
+
+void GameProcess::Terminate() const {
+    kill(m_Id, SIGTERM);
+}
+
+struct Profile {
+    int storedSession;
+    int gold;
+};
+
+/// Starts the game on the folder as the player's next start would, and reads the profile that it found.
+Profile NextStart(const fs::path& folder) {
+    Playtest::Driver driver({.dataFolder = folder});
+    driver.Start();
+    const PlayerSecret& player = GameAccess::PlayerData();
+    const Profile profile{player.session - 1, player.gold};
+    driver.Quit();
+    return profile;
+}
+
+TEST(ExhaustiveSaving, EveryStartAfterTheGameIsKilledWhileSavingHasTheOldOrTheNewProfile) {
+    constexpr int KILLS = 200;
+    constexpr int GOLD = 4321;
+    const TemporaryFolder home;
+    const fs::path folder = home.Path() / "Zoomjam";
+    {
+        Playtest::Driver driver({.dataFolder = folder});
+        driver.Start();
+        Playtest::RunScript(driver, fmt::format("set gold {}", GOLD));
+        driver.Quit();
+    }
+    int stored = NextStart(folder).storedSession + 1;
+    std::map<std::string, int> outcomes;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        ASSERT_GE(watch, 0);
+        inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+        {
+            GameProcess game(home.Path());
+            // A start saves only its own time; the profile, with one more session, is saved as the game quits. Each
+            // save begins by keeping the file before it as the last good one, and ends by renaming the new one into
+            // place. The kills spread over the quitting save, which takes about a millisecond, and a little past it.
+            Await(watch, "preferences.json", IN_MOVED_TO);
+            game.Terminate();
+            Await(watch, "preferences.last-good.json", IN_CREATE);
+            const auto delay = std::chrono::microseconds(kill % 25 * 70);
+            for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < delay;)
+                ;
+            game.Kill();
+        }
+        close(watch);
+
+        const Profile found = NextStart(folder);
+        ASSERT_EQ(found.gold, GOLD) << "after kill " << kill;
+        ASSERT_TRUE(found.storedSession == stored || found.storedSession == stored + 1)
+            << "after kill " << kill << " the session is " << found.storedSession << ", not " << stored << " or "
+            << stored + 1;
+        ++outcomes[found.storedSession == stored ? "old" : "new"];
+        stored = found.storedSession + 1;
+    }
+    EXPECT_EQ(outcomes.size(), 2u) << "every kill left the " << outcomes.begin()->first << " profile";
+    std::cout << "the kills left " << outcomes["old"] << " old profiles and " << outcomes["new"] << " new ones\n";
+}
+
+class SavingFaults : public Journey, public GameAccess {
+protected:
+    SavingFaults() { Start(); }
+
+    fs::path File(std::string_view name) const { return platform.dataFolder / name; }
+
+    void SaveGold(int gold) {
+        Run(fmt::format("set gold {}\nwait 0.1", gold));
+        driver.Pause(1);
+    }
+
+    /// The gold of the profile that the next start finds.
+    int GoldAfterRestart() {
+        Restart();
+        return PlayerData().gold;
+    }
+};
+
+TEST_F(SavingFaults, AFullDiskLosesNothingSavedBeforeAndTheSaveIsDoneOnceThereIsRoom) {
+    SaveGold(100);
+    // Each save writes a new file first, and the disk has no room for it.
+    fs::create_symlink("/dev/full", File("preferences.json.new"));
+    SaveGold(200);
+    EXPECT_TRUE(Logged("No space left on device"));
+    EXPECT_EQ(GoldAfterRestart(), 100);
+    EXPECT_FALSE(PlayerData().IsFirstTime());
+
+    fs::remove(File("preferences.json.new"));
+    SaveGold(300);
+    EXPECT_EQ(GoldAfterRestart(), 300);
+}
+
+/// Takes away this thread's power to write where the permissions forbid it, as root has.
+class WithoutOverride {
+public:
+    WithoutOverride() {
+        if (syscall(SYS_capget, &m_Header, m_Saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_Saved[0], m_Saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        m_IsLowered = syscall(SYS_capset, &m_Header, lowered) == 0;
+    }
+    ~WithoutOverride() {
+        if (m_IsLowered)
+            syscall(SYS_capset, &m_Header, m_Saved);
+    }
+
+private:
+    __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_Saved[2]{};
+    bool m_IsLowered = false;
+};
+
+TEST_F(SavingFaults, AFolderThatCannotBeWrittenLosesNothingSavedBefore) {
+    SaveGold(100);
+    fs::permissions(platform.dataFolder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    {
+        const WithoutOverride readOnly;
+        if (Files::Read(File("preferences.json")) && std::ofstream(File("probe")).good()) {
+            fs::permissions(platform.dataFolder, fs::perms::owner_write, fs::perm_options::add);
+            GTEST_SKIP() << "This process can write in a folder that forbids it";
+        }
+        SaveGold(200);
+        EXPECT_TRUE(Logged("Permission denied"));
+        EXPECT_EQ(GoldAfterRestart(), 100);
+        SaveGold(300);
+    }
+    fs::permissions(platform.dataFolder, fs::perms::owner_write, fs::perm_options::add);
+    SaveGold(400);
+    EXPECT_EQ(GoldAfterRestart(), 400);
+}
+
+TEST_F(SavingFaults, ADamagedFileIsKeptAsideAndTheLastGoodProfileUsed) {
+    SaveGold(100);
+    SaveGold(200);
+    driver.Quit();
+    const std::string damaged = Files::Read(File("preferences.json")).value().substr(0, 300);
+    Files::Write(File("preferences.json"), damaged);
+    Start();
+    EXPECT_EQ(PlayerData().gold, 200) << "the last good file is the one that the quit replaced";
+    EXPECT_EQ(Files::Read(File("preferences.unreadable-1.json")), damaged);
+    EXPECT_EQ(GoldAfterRestart(), 200);
+    EXPECT_FALSE(fs::exists(File("preferences.unreadable-2.json")));
+}
+
+} // namespace
+} // namespace Vorn
