@@ -15,7 +15,8 @@ constexpr Vec2 CELL_SIZE{296, 290};
 constexpr float SHELF_WIDTH = 1020;
 /// From the top of the safe area.
 constexpr float SHELF_TOP = 790;
-constexpr Color UNLIT = Color::Hex(0x66739a, 0.85f);
+/// Dims a locked picture but keeps its colours: the grey card and the lock say the rest.
+constexpr Color UNLIT = Color::Hex(0xaab5d8, 0.9f);
 
 void AddMarks(UIShopItem& item, const Kit::Element& cell) {
     const auto marks = cell.Row(6).Pivot(0, 0.5f).At(Kit::BottomLeft, 20, 58);
