@@ -84,7 +84,6 @@ Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato = 10, float
 void Kill(std::string_view id);
 void Pause(std::string_view id);
 void Play(std::string_view id);
-bool IsTweening(std::string_view id);
 
 void KillOwnedBy(const Object& owner);
 
