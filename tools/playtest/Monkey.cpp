@@ -2,6 +2,7 @@
 
 #include "core/flow/GamePlayGroup.h"
 #include "core/store/IDataService.h"
+#include "engine/base/SplitMix.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "playtest/Script.h"
@@ -71,13 +72,8 @@ std::string ScreenContent() {
 
 Monkey::Monkey(Driver& driver, uint64_t seed) : m_Driver(driver), m_State(seed) {}
 
-// SplitMix64, as the engine's source: the standard distributions differ between libraries, and a seed must give the
-// same run everywhere.
 int Monkey::Below(int count) {
-    uint64_t z = (m_State += 0x9e3779b97f4a7c15);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return static_cast<int>((z ^ (z >> 31)) % static_cast<uint64_t>(count));
+    return static_cast<int>(Engine::SplitMix64(m_State) % static_cast<uint64_t>(count));
 }
 
 float Monkey::Between(float low, float high) {

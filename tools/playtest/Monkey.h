@@ -42,6 +42,7 @@ private:
     void Note(std::string event);
 
     Driver& m_Driver;
+    /// Its own sequence, apart from the game's random source.
     uint64_t m_State;
     int m_Event = 0;
     int m_Runs = 0;
