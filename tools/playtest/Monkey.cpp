@@ -175,12 +175,7 @@ void Monkey::Make(Move move) {
         }
         [[fallthrough]];
     case Move::TapBoard: TapBoard(); break;
-    case Move::TapAnywhere: {
-        const Vec2 point = AnyPoint();
-        Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
-        m_Driver.Tap(point);
-        break;
-    }
+    case Move::TapAnywhere: TapAnywhere(); break;
     case Move::Drag: {
         const Vec2 from = AnyPoint(), to = AnyPoint();
         const float seconds = Between(0.05f, 0.6f);
@@ -218,12 +213,16 @@ void Monkey::Make(Move move) {
     }
 }
 
+void Monkey::TapAnywhere() {
+    const Vec2 point = AnyPoint();
+    Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+    m_Driver.Tap(point);
+}
+
 void Monkey::TapBoard() {
     const std::vector<Vec2> targets = BoardTargets();
     if (targets.empty()) {
-        const Vec2 point = AnyPoint();
-        Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
-        m_Driver.Tap(point);
+        TapAnywhere();
         return;
     }
     const Vec2 scatter(Between(-BOARD_SCATTER_PIXELS, BOARD_SCATTER_PIXELS),

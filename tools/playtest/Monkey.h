@@ -36,6 +36,7 @@ private:
 
     void BeginRun();
     void Make(Move move);
+    void TapAnywhere();
     void TapBoard();
     void CheckPurse() const;
     void CheckForDeadEnd();
