@@ -85,7 +85,7 @@ void ArtSource::ReadSvgRoot(const std::string& text) {
 Bitmap ArtSource::Rasterise(const std::filesystem::path& cache) const {
     const std::filesystem::path picture = file.extension() == ".png" ? file : cache / (fingerprint + ".png");
     if (!std::filesystem::exists(picture)) {
-        const std::string draft = fmt::format("{}.{}.tmp", picture.string(), gettid());
+        const std::string draft = DraftOf(picture);
         if (!Run({"rsvg-convert", "-w", std::to_string(pixelWidth), "-h", std::to_string(pixelHeight), "-o", draft,
                   file.string()}))
             Fail(file, "rsvg-convert could not draw it");

@@ -18,9 +18,13 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::move(bytes).str();
 }
 
+std::string DraftOf(const std::filesystem::path& path) {
+    return fmt::format("{}.{}.tmp", path.string(), gettid());
+}
+
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::create_directories(path.parent_path());
-    const std::string draft = fmt::format("{}.{}.tmp", path.string(), gettid());
+    const std::string draft = DraftOf(path);
     std::ofstream file(draft, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();

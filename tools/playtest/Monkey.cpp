@@ -2,6 +2,7 @@
 
 #include "core/flow/GamePlayGroup.h"
 #include "core/store/IDataService.h"
+#include "engine/base/SplitMix.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "playtest/Script.h"
@@ -71,13 +72,8 @@ std::string ScreenContent() {
 
 Monkey::Monkey(Driver& driver, uint64_t seed) : m_Driver(driver), m_State(seed) {}
 
-// SplitMix64, as the engine's source: the standard distributions differ between libraries, and a seed must give the
-// same run everywhere.
 int Monkey::Below(int count) {
-    uint64_t z = (m_State += 0x9e3779b97f4a7c15);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return static_cast<int>((z ^ (z >> 31)) % static_cast<uint64_t>(count));
+    return static_cast<int>(Engine::SplitMix64(m_State) % static_cast<uint64_t>(count));
 }
 
 float Monkey::Between(float low, float high) {
@@ -179,12 +175,7 @@ void Monkey::Make(Move move) {
         }
         [[fallthrough]];
     case Move::TapBoard: TapBoard(); break;
-    case Move::TapAnywhere: {
-        const Vec2 point = AnyPoint();
-        Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
-        m_Driver.Tap(point);
-        break;
-    }
+    case Move::TapAnywhere: TapAnywhere(); break;
     case Move::Drag: {
         const Vec2 from = AnyPoint(), to = AnyPoint();
         const float seconds = Between(0.05f, 0.6f);
@@ -222,12 +213,16 @@ void Monkey::Make(Move move) {
     }
 }
 
+void Monkey::TapAnywhere() {
+    const Vec2 point = AnyPoint();
+    Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+    m_Driver.Tap(point);
+}
+
 void Monkey::TapBoard() {
     const std::vector<Vec2> targets = BoardTargets();
     if (targets.empty()) {
-        const Vec2 point = AnyPoint();
-        Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
-        m_Driver.Tap(point);
+        TapAnywhere();
         return;
     }
     const Vec2 scatter(Between(-BOARD_SCATTER_PIXELS, BOARD_SCATTER_PIXELS),

@@ -36,12 +36,14 @@ private:
 
     void BeginRun();
     void Make(Move move);
+    void TapAnywhere();
     void TapBoard();
     void CheckPurse() const;
     void CheckForDeadEnd();
     void Note(std::string event);
 
     Driver& m_Driver;
+    /// Its own sequence, apart from the game's random source.
     uint64_t m_State;
     int m_Event = 0;
     int m_Runs = 0;

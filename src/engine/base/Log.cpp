@@ -30,10 +30,6 @@ void Listen(const Object& owner, Listener listener) {
     listeners.Add(owner, std::move(listener));
 }
 
-void StopListening(const Object& owner) {
-    listeners.Remove(owner);
-}
-
 void Write(LogLevel level, std::string_view message) {
     static constexpr const char* LABELS[] = {"info", "warning", "error", "exception"};
     if (level < filter)

@@ -24,7 +24,6 @@ void SetEcho(LogLevel lowest);
 
 /// The listener hears messages for as long as its owner lives.
 void Listen(const Object& owner, Listener listener);
-void StopListening(const Object& owner);
 
 void Write(LogLevel level, std::string_view message);
 void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);

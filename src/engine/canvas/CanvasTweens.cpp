@@ -4,26 +4,6 @@
 #include "engine/canvas/Image.h"
 
 namespace Engine::Tweens {
-namespace {
-
-template <class Target, class T>
-Tween Property(Target& target, T (Target::*get)() const, void (Target::*set)(T), T to, float duration) {
-    return To<T>(
-        target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, to,
-        duration);
-}
-
-Tween AnchoredMoveAlong(RectTransform& rect, int axis, float to, float duration) {
-    auto set = [&rect, axis](float value) {
-        Vec2 position = rect.AnchoredPosition();
-        position[axis] = value;
-        rect.SetAnchoredPosition(position);
-    };
-    return To<float>(
-        rect, [&rect, axis] { return rect.AnchoredPosition()[axis]; }, set, to, duration);
-}
-
-} // namespace
 
 Tween Fade(Graphic& graphic, float toAlpha, float duration) {
     return To<float>(
@@ -49,11 +29,11 @@ Tween AnchoredMove(RectTransform& rect, Vec2 to, float duration) {
 }
 
 Tween AnchoredMoveX(RectTransform& rect, float to, float duration) {
-    return AnchoredMoveAlong(rect, 0, to, duration);
+    return PropertyAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0, to, duration);
 }
 
 Tween AnchoredMoveY(RectTransform& rect, float to, float duration) {
-    return AnchoredMoveAlong(rect, 1, to, duration);
+    return PropertyAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1, to, duration);
 }
 
 Tween SizeDelta(RectTransform& rect, Vec2 to, float duration) {

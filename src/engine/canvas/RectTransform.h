@@ -23,18 +23,12 @@ public:
     Vec2 AnchoredPosition() const;
     /// These keep the anchored position and the size delta, so they may move the rectangle.
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, m_AnchorMax); }
-    void SetAnchorMax(Vec2 max) { SetAnchors(m_AnchorMin, max); }
     void SetPivot(Vec2 pivot);
     void SetSizeDelta(Vec2 sizeDelta);
     void SetAnchoredPosition(Vec2 position);
 
     /// From the lower anchor to the bottom-left corner, and from the upper anchor to the top-right corner.
-    Vec2 OffsetMin() const { return AnchoredPosition() - m_SizeDelta * m_Pivot; }
-    Vec2 OffsetMax() const { return OffsetMin() + m_SizeDelta; }
     void SetOffsets(Vec2 min, Vec2 max);
-    void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
-    void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
     Vec2 Size() const;
     /// Whatever the anchors are.

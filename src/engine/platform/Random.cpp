@@ -1,5 +1,6 @@
 #include "engine/platform/Random.h"
 
+#include "engine/base/SplitMix.h"
 #include "engine/platform/host/Platform.h"
 
 #include <cmath>
@@ -7,12 +8,8 @@
 namespace Engine {
 namespace {
 
-/// SplitMix64: any state is a good seed, and the standard distributions would differ between libraries.
 uint32_t Next() {
-    uint64_t mixed = Platform::Current().randomState += 0x9E3779B97F4A7C15;
-    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
-    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
-    return static_cast<uint32_t>((mixed ^ (mixed >> 31)) >> 32);
+    return static_cast<uint32_t>(SplitMix64(Platform::Current().randomState) >> 32);
 }
 
 } // namespace

@@ -132,7 +132,6 @@ public:
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     Vec3 Right() const { return Rotation() * Axis::RIGHT; }
     Vec3 Up() const { return Rotation() * Axis::UP; }

@@ -36,12 +36,6 @@ void Node::SetRotation(Quat rotation) {
     SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->Rotation()) * rotation : rotation);
 }
 
-void Node::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 Vec3 Node::ToWorld(Vec3 localPoint) const {
     return WorldMatrix() * Vec4(localPoint, 1);
 }

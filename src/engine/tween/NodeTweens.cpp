@@ -6,46 +6,32 @@
 namespace Engine::Tweens {
 namespace {
 
-Tween TweenVector(Node& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), Vec3 to, float duration) {
-    return To(node, std::bind_front(get, &node), std::bind_front(set, &node), to, duration);
-}
-
 Tween TweenRotation(Node& node, Quat (Node::*get)() const, void (Node::*set)(Quat), Quat to, float duration) {
     const auto from = std::make_shared<Quat>();
     const auto show = [=, &node](double progress) { (node.*set)(glm::slerp(*from, to, static_cast<float>(progress))); };
     return Drive(node, duration, show, [=, &node] { *from = (node.*get)(); });
 }
 
-Tween LocalMoveAlong(Node& node, int axis, float to, float duration) {
-    const auto get = [&node, axis] { return node.LocalPosition()[axis]; };
-    const auto set = [&node, axis](float value) {
-        Vec3 position = node.LocalPosition();
-        position[axis] = value;
-        node.SetLocalPosition(position);
-    };
-    return To(node, get, set, to, duration);
-}
-
 } // namespace
 
 Tween Move(Node& node, Vec3 to, float duration) {
-    return TweenVector(node, &Node::Position, &Node::SetPosition, to, duration);
+    return Property(node, &Node::Position, &Node::SetPosition, to, duration);
 }
 
 Tween LocalMove(Node& node, Vec3 to, float duration) {
-    return TweenVector(node, &Node::LocalPosition, &Node::SetLocalPosition, to, duration);
+    return Property(node, &Node::LocalPosition, &Node::SetLocalPosition, to, duration);
 }
 
 Tween LocalMoveX(Node& node, float to, float duration) {
-    return LocalMoveAlong(node, 0, to, duration);
+    return PropertyAxis(node, &Node::LocalPosition, &Node::SetLocalPosition, 0, to, duration);
 }
 
 Tween LocalMoveY(Node& node, float to, float duration) {
-    return LocalMoveAlong(node, 1, to, duration);
+    return PropertyAxis(node, &Node::LocalPosition, &Node::SetLocalPosition, 1, to, duration);
 }
 
 Tween Scale(Node& node, Vec3 to, float duration) {
-    return TweenVector(node, &Node::LocalScale, &Node::SetLocalScale, to, duration);
+    return Property(node, &Node::LocalScale, &Node::SetLocalScale, to, duration);
 }
 
 Tween Scale(Node& node, float to, float duration) {

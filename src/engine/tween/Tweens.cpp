@@ -147,12 +147,6 @@ void Play(std::string_view id) {
     ForEachWithId(id, [](TweenState& tween) { tween.isPaused = false; });
 }
 
-bool IsTweening(std::string_view id) {
-    return !id.empty() && std::ranges::any_of(Global<Runner>().entries, [id](const Runner::Entry& entry) {
-        return entry.IsLive() && entry.tween->id == id;
-    });
-}
-
 void KillOwnedBy(const Object& owner) {
     Global<Runner>().ForEach([&](TweenState& tween) { return tween.IsOwnedBy(owner); },
                              [](TweenState& tween) { tween.Kill(); });

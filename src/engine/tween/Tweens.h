@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -53,6 +54,25 @@ template <class T>
 Tween To(const Object& owner, std::type_identity_t<std::function<T()>> get,
          std::type_identity_t<std::function<void(T)>> set, T to, float duration);
 
+/// Tweens what `get` reads and `set` writes on the target, which owns the tween.
+template <class Target, class T>
+Tween Property(Target& target, T (Target::*get)() const, void (Target::*set)(T), T to, float duration) {
+    return To<T>(target, std::bind_front(get, &target), std::bind_front(set, &target), to, duration);
+}
+
+/// The same for one component of a vector, which leaves the others as they are at each step.
+template <class Target, class V>
+Tween PropertyAxis(Target& target, V (Target::*get)() const, void (Target::*set)(V), int axis, float to,
+                   float duration) {
+    const auto read = [&target, get, axis] { return (target.*get)()[axis]; };
+    const auto write = [&target, get, set, axis](float value) {
+        V vector = (target.*get)();
+        vector[axis] = value;
+        (target.*set)(vector);
+    };
+    return To<float>(target, read, write, to, duration);
+}
+
 Tween Value(const Object& owner, float from, float to, float duration, std::function<void(float)> set);
 
 /// A call after `seconds` of real time; `SetRealTime(false)` makes it game time.
@@ -84,7 +104,6 @@ Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato = 10, float
 void Kill(std::string_view id);
 void Pause(std::string_view id);
 void Play(std::string_view id);
-bool IsTweening(std::string_view id);
 
 void KillOwnedBy(const Object& owner);
 

@@ -27,7 +27,6 @@ public:
     Ref<Node> disabledCarHolder;
 
     int MovingCarsCount() const { return m_MovingCarsCount; }
-    void SetMovingCarsCount(int count) { m_MovingCarsCount = count; }
 
     /// Starts with just three of the cars, one of each colour.
     void OpeningLevel(int seed);

@@ -129,8 +129,7 @@ void ABTestController::ApplyAbTest(const ABTestConfig* test) {
 
     const ABTestList tests = Services().config->GetListAbTestConfig();
     const ABTestConfig* active = FindLast(tests, &ABTestConfig::IsActive);
-    m_AppliedTest = active ? test : nullptr;
-    if (!m_AppliedTest) {
+    if (!active || !test) {
         Log::Error("ApplyAbTest found no AB test");
         return;
     }

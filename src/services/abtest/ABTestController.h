@@ -39,8 +39,6 @@ public:
     void CheckSemiOverride(const ABTestDate& current, const ABTestDate& active, const OverrideTable& overrides);
 
     ABTestBase& GetAbTestFunction() const;
-    /// The test that was applied last; null when there is none.
-    const ABTestConfig* AppliedTest() const { return m_AppliedTest; }
     static UserVersionData& UserVersion();
 
 private:
@@ -48,8 +46,6 @@ private:
     void AddCheatCodes(const ABTestConfig* chosen);
     void AddCheatCodeVersionAB(const ABTestConfig& test, int variant);
     void RunSteps(const ABTestList& tests, const ABTestDate& current, int variant, const ABTestConfig& active);
-
-    const ABTestConfig* m_AppliedTest = nullptr;
 };
 
 } // namespace Vorn
