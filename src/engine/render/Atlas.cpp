@@ -19,19 +19,17 @@ constexpr uint8_t WHITE_PIXEL[] = {255, 255, 255, 255};
 constexpr uint8_t CLEAR_PIXEL[] = {0, 0, 0, 0};
 
 void UploadLevels(PageFile file, Gl::Texture& texture) {
-    const int channels = static_cast<int>(file.Header().channels);
-    const PageFile::Level top = file.ReadLevel();
-    texture.Upload(top.width, top.height, top.pixels, {.channels = channels});
-
-    int lastLevel = 0;
-    while (file.HasLevel()) {
-        const PageFile::Level level = file.ReadLevel();
-        glTexImage2D(GL_TEXTURE_2D, ++lastLevel, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels);
+    const Gl::Texture::Options options{.channels = static_cast<int>(file.Header().channels)};
+    const int levels = static_cast<int>(file.Header().levels);
+    PageFile::Level pixels = file.ReadLevel();
+    texture.Allocate(pixels.width, pixels.height, levels, options);
+    for (int level = 0;; pixels = file.ReadLevel()) {
+        Gl::Texture::UploadLevel(level++, pixels.width, pixels.height, pixels.pixels, options);
+        if (!file.HasLevel())
+            break;
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
     // Blending two levels would double the cost of a pixel without a GPU.
-    if (lastLevel > 0)
+    if (levels > 1)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
@@ -55,6 +53,8 @@ struct Atlas::Page {
                 UploadLevels(PageFile(name, isHalved ? Baked::HALF_PAGE_EXTENSION : Baked::PAGE_EXTENSION), *texture);
         } catch (const AssetError& error) {
             Log::Error("{}", error.what());
+            // The storage of a page that broke off may be fixed in size already.
+            texture = std::make_unique<Gl::Texture>();
             texture->Upload(1, 1, CLEAR_PIXEL, {});
         }
     }

@@ -8,8 +8,11 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/host/OffscreenSurface.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/atlas/BakedFormat.h"
 #include "engine/scene/Global.h"
 #include "support/EngineTest.h"
+
+#include <cstring>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -308,6 +311,22 @@ TEST_F(CanvasPictureTest, ADamagedPageIsOneErrorThatNamesIt) {
     Draw();
     EXPECT_EQ(log.size(), 1u);
     EXPECT_TRUE(Logged("baked/font.page"));
+}
+
+TEST_F(CanvasPictureTest, APageThatBreaksOffAfterItsFirstLevelIsClear) {
+    const std::string index = Resources::Load("baked/sprites.txt");
+    const size_t line = index.find("kit/circle ") + std::string_view("kit/circle ").size();
+    const std::string path = fmt::format("baked/{}.half", index.substr(line, index.find(' ', line) - line));
+    const std::string page = Resources::Load(path);
+    uint32_t firstLevelWords = 0;
+    std::memcpy(&firstLevelWords, page.data() + sizeof(Baked::PageHeader), sizeof firstLevelWords);
+    platform.assetOverrides[path] = page.substr(0, sizeof(Baked::PageHeader) + 4 * (firstLevelWords + 3));
+
+    AddImage(canvas, {0, 0}, {540, 960}).SetColor(BLUE);
+    AddImage(canvas, {0, 0}, {200, 200}, "kit/circle");
+    Draw();
+    EXPECT_EQ(PixelAt(0, 0), ToBytes(BLUE));
+    EXPECT_TRUE(Logged(path));
 }
 
 } // namespace

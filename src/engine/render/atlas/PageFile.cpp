@@ -16,7 +16,8 @@ PageFile::PageFile(std::string_view name, std::string_view extension)
     : m_Path(fmt::format("{}/{}{}", Baked::FOLDER, name, extension)), m_Bytes(Resources::Load(m_Path)) {
     std::memcpy(&m_Header, Take(sizeof m_Header), sizeof m_Header);
     Require(m_Header.magic == Baked::PAGE_MAGIC && std::max(m_Header.width, m_Header.height) <= Baked::MAX_PAGE_SIDE &&
-            m_Header.levels <= MAX_LEVELS &&
+            m_Header.levels >= 1 && m_Header.levels <= MAX_LEVELS &&
+            (std::max(m_Header.width, m_Header.height) >> (m_Header.levels - 1)) > 0 &&
             (m_Header.channels == 4 || (m_Header.channels == 1 && m_Header.levels == 1)));
 }
 

@@ -137,6 +137,24 @@ void Texture::Upload(int width, int height, const uint8_t* pixels, Options optio
                  GL_UNSIGNED_BYTE, pixels);
     if (options.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(options);
+}
+
+void Texture::Allocate(int width, int height, int levels, Options options) {
+    if (!m_Id)
+        glGenTextures(1, &m_Id);
+    glBindTexture(GL_TEXTURE_2D, m_Id);
+    glTexStorage2D(GL_TEXTURE_2D, levels, options.channels == 1 ? GL_R8 : GL_RGBA8, width, height);
+    SetSampling(options);
+}
+
+void Texture::UploadLevel(int level, int width, int height, const uint8_t* pixels, Options options) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, options.channels == 1 ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::SetSampling(Options options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

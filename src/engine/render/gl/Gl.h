@@ -94,7 +94,15 @@ public:
 
     ~Texture();
     void Upload(int width, int height, const uint8_t* pixels, Options options);
+    /// Makes room for `levels` mip levels at once, to be filled with UploadLevel. Given one by one, as Upload does,
+    /// the levels are each copied once more into one block when the texture is first drawn.
+    void Allocate(int width, int height, int levels, Options options);
+    /// Fills a level of an allocated texture, which must be bound.
+    static void UploadLevel(int level, int width, int height, const uint8_t* pixels, Options options);
     void Bind(int unit = 0);
+
+private:
+    static void SetSampling(Options options);
 };
 
 /// A multisampled colour and depth surface that stands in for the bound framebuffer between Begin and Resolve.
