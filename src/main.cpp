@@ -8,5 +8,5 @@ int main() {
     // viewer; a player's terminal hears only of what went wrong.
     if (!ZOOMJAM_EDITOR)
         Engine::Log::SetEcho(Engine::LogLevel::Error);
-    return Engine::RunOnDesktop(Vorn::GameProduct(), ZOOMJAM_EDITOR, Vorn::BuildScene);
+    return Engine::RunOnDesktop(Vorn::GameProduct(), ZOOMJAM_EDITOR, Vorn::BuildScene, Vorn::SceneModels());
 }

@@ -63,6 +63,11 @@ Camera& BuildUICamera(Node& root) {
 
 } // namespace
 
+std::vector<std::string> SceneModels() {
+    // The garage's showcase costs more than all the rest together.
+    return {"showcase/surroundings", "showcase/garage", "showcase/ground", "themes/sea", "objects/billboard"};
+}
+
 void BuildScene() {
     SecurityPrefs::LoadSecrets();
     const std::shared_ptr<GameConfig> config = LoadGameConfig();

@@ -1,6 +1,7 @@
 #include "engine/render/Models.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/model/ModelLibrary.h"
 #include "engine/render/model/ModelSyntax.h"
@@ -64,6 +65,33 @@ Node& AddChild(Node& parent, std::string name, std::string_view model, bool isAc
 Node& Part(Node& model, std::string_view name) {
     Node* part = model.Find(name);
     return part ? *part : Show(model.AddChild(std::string(name)), Global<LoadedModels>().empty).GetNode();
+}
+
+Ahead::Ahead(std::vector<std::string> names) {
+    m_Library = std::async(std::launch::async, [names = std::move(names)] {
+        // Resources would look for the platform's replacements, and there may be no platform yet.
+        auto library = std::make_unique<ModelLibrary>([](const std::string& file) -> std::optional<std::string> {
+            const std::string path = "models/" + file;
+            return Files::StaysInside(path) ? Files::Read(Resources::Folder() / path) : std::nullopt;
+        });
+        for (const std::string& name : names) {
+            try {
+                library->Load(name);
+            } catch (const std::exception&) {
+            }
+        }
+        return library;
+    });
+}
+
+Ahead::~Ahead() {
+    if (m_Library.valid())
+        m_Library.wait();
+}
+
+void Ahead::Hand() {
+    if (m_Library.valid())
+        Global<LoadedModels>().library.Adopt(std::move(*m_Library.get()));
 }
 
 } // namespace Engine::Models

@@ -115,6 +115,18 @@ TEST_F(ModelsTest, PartsBecomeNodesAndABadFileIsOneError) {
     EXPECT_TRUE(Logged("models/bad.model:1"));
 }
 
+TEST_F(ModelsTest, ModelsBuiltAheadAreHandedOverAndTheUnreadableAreLeftToGet) {
+    Models::Ahead ahead({"showcase/garage", "no/such", "../outside"});
+    ahead.Hand();
+    // Built again, the garage would be this one box.
+    platform.assetOverrides["models/showcase/garage.model"] = "box paint 1 1 1";
+    EXPECT_GT(Models::Get("showcase/garage").mesh->indices.size(), 36u);
+    EXPECT_TRUE(log.empty());
+    for (const char* missing : {"no/such", "../outside"})
+        EXPECT_TRUE(Models::Get(missing).mesh->indices.empty()) << missing;
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(ModelsTest, ADamagedPaletteOrPartIsOneErrorForAllItsModels) {
     // The palette is read again until it reads well, so the damaged one comes first.
     for (const std::string damaged : {"palette", "wheel"}) {

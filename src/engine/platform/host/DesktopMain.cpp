@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/host/Application.h"
 #include "engine/platform/host/DesktopPlatform.h"
+#include "engine/render/Models.h"
 
 #include <cstdlib>
 
@@ -25,10 +26,15 @@ void RunFrames(DesktopPlatform& platform, Application& application) {
 
 } // namespace
 
-int RunOnDesktop(const Product& product, bool isEditor, const Action& buildScene) {
+int RunOnDesktop(const Product& product, bool isEditor, const Action& buildScene,
+                 std::vector<std::string> sceneModels) {
     try {
+        Models::Ahead models(std::move(sceneModels));
         DesktopPlatform platform(product, isEditor);
-        Application application(buildScene);
+        Application application([&] {
+            models.Hand();
+            buildScene();
+        });
         RunFrames(platform, application);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

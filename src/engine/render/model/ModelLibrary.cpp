@@ -47,4 +47,11 @@ const ModelLibrary::Palette& ModelLibrary::SharedPalette() {
     return *m_Palette;
 }
 
+void ModelLibrary::Adopt(ModelLibrary&& other) {
+    std::erase_if(other.m_Models, [](const auto& entry) { return !entry.second; });
+    m_Models.merge(other.m_Models);
+    if (!m_Palette)
+        m_Palette = std::move(other.m_Palette);
+}
+
 } // namespace Engine

@@ -28,6 +28,8 @@ public:
     const Model& Load(const std::string& name);
     /// The colours that palette.model names for every model.
     const Palette& SharedPalette();
+    /// Takes the models that the other library has built and this one has not, and its palette if this has none.
+    void Adopt(ModelLibrary&& other);
 
 private:
     Reader m_Reader;
