@@ -44,13 +44,14 @@ struct Atlas::Page {
     double lastUsed = 0;
     bool isHalved = false;
 
-    void Load() {
+    void Load(std::vector<uint32_t>& unpacked) {
         texture = std::make_unique<Gl::Texture>();
         try {
             if (name.empty())
                 texture->Upload(size.x, size.y, pixels.data(), {});
             else
-                UploadLevels(PageFile(name, isHalved ? Baked::HALF_PAGE_EXTENSION : Baked::PAGE_EXTENSION), *texture);
+                UploadLevels(PageFile(name, isHalved ? Baked::HALF_PAGE_EXTENSION : Baked::PAGE_EXTENSION, unpacked),
+                             *texture);
         } catch (const AssetError& error) {
             Log::Error("{}", error.what());
             // The storage of a page that broke off may be fixed in size already.
@@ -116,7 +117,7 @@ void Atlas::Bind(PageId id, int unit) {
     const bool isHalved = id > CLEAR_PAGE && (Screen::Width() <= SMALL_SCREEN.x || Screen::Height() <= SMALL_SCREEN.y);
     if (std::exchange(page.isHalved, isHalved) != isHalved || !page.texture) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        page.Load();
+        page.Load(m_Unpacked);
         m_HasGrown = true;
     }
     page.texture->Bind(unit);
@@ -125,6 +126,7 @@ void Atlas::Bind(PageId id, int unit) {
 void Atlas::DropIdlePages() {
     if (!std::exchange(m_HasGrown, false))
         return;
+    m_Unpacked = {};
     for (Page& page : m_Pages) {
         if (Time::RealNow() - page.lastUsed > IDLE_SECONDS)
             page.texture.reset();

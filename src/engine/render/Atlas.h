@@ -42,6 +42,8 @@ private:
 
     std::map<std::string, SpriteInfo, std::less<>> m_Sprites;
     std::vector<Page> m_Pages;
+    /// The pixels of the pages that a frame loads, unpacked one after the other.
+    std::vector<uint32_t> m_Unpacked;
     bool m_HasGrown = false;
     /// Then a missing sprite is no news: the index's own error said it all.
     bool m_IsIndexDamaged = false;

@@ -12,8 +12,9 @@ constexpr uint32_t MAX_LEVELS = 12;
 
 } // namespace
 
-PageFile::PageFile(std::string_view name, std::string_view extension)
-    : m_Path(fmt::format("{}/{}{}", Baked::FOLDER, name, extension)), m_Bytes(Resources::Load(m_Path)) {
+PageFile::PageFile(std::string_view name, std::string_view extension, std::vector<uint32_t>& pixels)
+    : m_Path(fmt::format("{}/{}{}", Baked::FOLDER, name, extension)), m_Bytes(Resources::Load(m_Path)),
+      m_Pixels(pixels) {
     std::memcpy(&m_Header, Take(sizeof m_Header), sizeof m_Header);
     Require(m_Header.magic == Baked::PAGE_MAGIC && std::max(m_Header.width, m_Header.height) <= Baked::MAX_PAGE_SIDE &&
             m_Header.levels >= 1 && m_Header.levels <= MAX_LEVELS &&

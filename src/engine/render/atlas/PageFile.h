@@ -18,7 +18,8 @@ public:
         const uint8_t* pixels;
     };
 
-    PageFile(std::string_view name, std::string_view extension);
+    /// Unpacks into `pixels`, which a caller that reads several pages can keep, so that its memory is fresh only once.
+    PageFile(std::string_view name, std::string_view extension, std::vector<uint32_t>& pixels);
 
     const Baked::PageHeader& Header() const { return m_Header; }
     bool HasLevel() const { return m_Level < m_Header.levels; }
@@ -34,7 +35,7 @@ private:
     size_t m_Position = 0;
     Baked::PageHeader m_Header;
     uint32_t m_Level = 0;
-    std::vector<uint32_t> m_Pixels;
+    std::vector<uint32_t>& m_Pixels;
 };
 
 } // namespace Engine
