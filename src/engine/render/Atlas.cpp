@@ -23,10 +23,11 @@ void UploadLevels(PageFile file, Gl::Texture& texture) {
     const int levels = static_cast<int>(file.Header().levels);
     PageFile::Level pixels = file.ReadLevel();
     texture.Allocate(pixels.width, pixels.height, levels, options);
-    for (int level = 0;; pixels = file.ReadLevel()) {
-        Gl::Texture::UploadLevel(level++, pixels.width, pixels.height, pixels.pixels, options);
+    for (int level = 0;; ++level) {
+        Gl::Texture::UploadLevel(level, pixels.width, pixels.height, pixels.pixels, options);
         if (!file.HasLevel())
             break;
+        pixels = file.ReadLevel();
     }
     // Blending two levels would double the cost of a pixel without a GPU.
     if (levels > 1)

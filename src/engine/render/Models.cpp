@@ -78,6 +78,7 @@ Ahead::Ahead(std::vector<std::string> names) {
             try {
                 library->Load(name);
             } catch (const std::exception&) {
+                // Get builds it again, in the world, and reports what is wrong with it.
             }
         }
         return library;
