@@ -25,6 +25,7 @@ using Move = Monkey::Move;
 
 /// How often each move is drawn, against the others.
 constexpr std::array<int, static_cast<size_t>(Move::Count)> WEIGHTS = {36, 30, 6, 8, 12, 3, 3, 2};
+constexpr int TOTAL_WEIGHT = std::accumulate(WEIGHTS.begin(), WEIGHTS.end(), 0);
 constexpr std::array<const char*, static_cast<size_t>(Move::Count)> MOVE_NAMES = {
     "button taps", "board taps", "taps anywhere", "drags", "waits", "pauses", "clock jumps", "restarts"};
 /// The longest a player would leave the screen to itself between two moves.
@@ -91,7 +92,7 @@ void Monkey::Play(int events) {
         throw Failure("the count of events cannot be negative");
     for (int left = events; left > 0; --left) {
         const bool isNewRun = m_Event++ % RUN_EVENTS == 0;
-        int draw = Below(std::accumulate(WEIGHTS.begin(), WEIGHTS.end(), 0));
+        int draw = Below(TOTAL_WEIGHT);
         size_t move = 0;
         while (draw >= WEIGHTS[move])
             draw -= WEIGHTS[move++];
