@@ -4,22 +4,65 @@
 
 #include <cctype>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 namespace Engine {
+namespace {
+
+/// libcurl and the libraries that it brings add milliseconds to every start, and most runs send nothing, so it is
+/// opened at the first request. A process has one.
+struct Curl {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    /// Whether every function below was found; it comes before them, which set it.
+    bool isWhole = library != nullptr;
+    decltype(&curl_easy_init) easyInit = Find<decltype(easyInit)>("curl_easy_init");
+    decltype(&curl_easy_setopt) easySetopt = Find<decltype(easySetopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetinfo = Find<decltype(easyGetinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyStrerror = Find<decltype(easyStrerror)>("curl_easy_strerror");
+    decltype(&curl_easy_cleanup) easyCleanup = Find<decltype(easyCleanup)>("curl_easy_cleanup");
+    decltype(&curl_multi_init) multiInit = Find<decltype(multiInit)>("curl_multi_init");
+    decltype(&curl_multi_add_handle) multiAdd = Find<decltype(multiAdd)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemove = Find<decltype(multiRemove)>("curl_multi_remove_handle");
+    decltype(&curl_multi_wait) multiWait = Find<decltype(multiWait)>("curl_multi_wait");
+    decltype(&curl_multi_perform) multiPerform = Find<decltype(multiPerform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead = Find<decltype(multiInfoRead)>("curl_multi_info_read");
+    decltype(&curl_multi_cleanup) multiCleanup = Find<decltype(multiCleanup)>("curl_multi_cleanup");
+    decltype(&curl_slist_append) slistAppend = Find<decltype(slistAppend)>("curl_slist_append");
+    decltype(&curl_slist_free_all) slistFreeAll = Find<decltype(slistFreeAll)>("curl_slist_free_all");
+
+    /// Null when the library or one of its functions is missing.
+    static const Curl* Open() {
+        static const Curl curl;
+        return curl.isWhole ? &curl : nullptr;
+    }
+
+private:
+    template <class Function>
+    Function Find(const char* name) {
+        void* found = library ? dlsym(library, name) : nullptr;
+        isWhole = isWhole && found;
+        return reinterpret_cast<Function>(found);
+    }
+};
+
+} // namespace
 
 struct HttpRequest::Transfer {
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    const Curl& curl;
+    CURL* easy = curl.easyInit();
+    CURLM* multi = curl.multiInit();
     curl_slist* headers = nullptr;
     std::string received;
     size_t limit = 0;
 
+    explicit Transfer(const Curl& library) : curl(library) {}
+
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
+        curl.multiRemove(multi, easy);
+        curl.easyCleanup(easy);
+        curl.multiCleanup(multi);
+        curl.slistFreeAll(headers);
     }
 
     static size_t Receive(char* data, size_t, size_t count, void* context) {
@@ -59,7 +102,12 @@ HttpRequest HttpRequest::PostForm(std::string url, const Fields& fields) {
 
 void HttpRequest::Send() {
     m_IsDone = false;
-    m_Transfer = std::make_unique<Transfer>();
+    const Curl* curl = Curl::Open();
+    if (!curl) {
+        Fail("libcurl cannot be loaded");
+        return;
+    }
+    m_Transfer = std::make_unique<Transfer>(*curl);
     m_Transfer->limit = maxResponseBytes;
     // Without a scheme curl would guess one and take the start of a bare path for a host.
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
@@ -67,49 +115,59 @@ void HttpRequest::Send() {
         return;
     }
     for (const auto& [name, value] : headers)
-        m_Transfer->headers = curl_slist_append(m_Transfer->headers, fmt::format("{}: {}", name, value).c_str());
+        m_Transfer->headers = curl->slistAppend(m_Transfer->headers, fmt::format("{}: {}", name, value).c_str());
     CURL* easy = m_Transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_Transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, method == "GET" ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, m_Transfer.get());
+    const auto set = curl->easySetopt;
+    set(easy, CURLOPT_URL, url.c_str());
+    set(easy, CURLOPT_HTTPHEADER, m_Transfer->headers);
+    set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(easy, CURLOPT_FOLLOWLOCATION, method == "GET" ? 1L : 0L);
+    set(easy, CURLOPT_MAXREDIRS, 8L);
+    set(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    set(easy, CURLOPT_NOSIGNAL, 1L);
+    set(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    set(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    set(easy, CURLOPT_WRITEDATA, m_Transfer.get());
     if (method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        set(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        set(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
-    curl_multi_add_handle(m_Transfer->multi, easy);
+    curl->multiAdd(m_Transfer->multi, easy);
 }
 
 bool HttpRequest::IsDone() {
     if (!m_Transfer)
         return m_IsDone;
+    const Curl& curl = m_Transfer->curl;
     int pending = 0;
     if (Platform::Exists())
-        curl_multi_wait(m_Transfer->multi, nullptr, 0, Platform::Current().NetworkWaitMilliseconds(), nullptr);
-    curl_multi_perform(m_Transfer->multi, &pending);
-    if (const CURLMsg* message = curl_multi_info_read(m_Transfer->multi, &pending))
+        curl.multiWait(m_Transfer->multi, nullptr, 0, Platform::Current().NetworkWaitMilliseconds(), nullptr);
+    curl.multiPerform(m_Transfer->multi, &pending);
+    if (const CURLMsg* message = curl.multiInfoRead(m_Transfer->multi, &pending))
         Finish(message->data.result);
     return m_IsDone;
 }
 
 void HttpRequest::Finish(int result) {
+    const Curl& curl = m_Transfer->curl;
     long status = 0;
-    curl_easy_getinfo(m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     m_Status = static_cast<int>(status);
     if (result == CURLE_WRITE_ERROR)
         m_Error = fmt::format("The response is larger than {} bytes", m_Transfer->limit);
     else if (result != CURLE_OK)
-        m_Error = curl_easy_strerror(static_cast<CURLcode>(result));
+        m_Error = curl.easyStrerror(static_cast<CURLcode>(result));
     else
         m_Error = status >= 400 ? fmt::format("HTTP status {}", status) : "";
     m_Text = result == CURLE_OK ? std::move(m_Transfer->received) : "";
     m_Transfer.reset();
+    m_IsDone = true;
+}
+
+void HttpRequest::Fail(std::string error) {
+    m_Status = 0;
+    m_Error = std::move(error);
+    m_Text.clear();
     m_IsDone = true;
 }
 

@@ -42,6 +42,7 @@ private:
     struct Transfer;
 
     void Finish(int result);
+    void Fail(std::string error);
 
     std::unique_ptr<Transfer> m_Transfer;
     bool m_IsDone = false;
