@@ -3,6 +3,8 @@
 #include "engine/platform/host/Platform.h"
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -20,6 +22,12 @@ Application::Application(const Action& buildScene) : m_Platform(Platform::Curren
 }
 
 Application::~Application() {
+    Quit();
+}
+
+void Application::Quit() {
+    if (std::exchange(m_HasQuit, true))
+        return;
     m_World.Quit();
     m_Platform.preferences.Flush();
 }

@@ -13,8 +13,11 @@ class Application {
 public:
     /// Builds the scene and wakes it. An exception from the building ends the start, and nothing is saved.
     explicit Application(const Action& buildScene);
-    /// Quits: the scene's quit callbacks run, then the preferences are saved.
+    /// Quits, unless Quit has.
     ~Application();
+
+    /// The scene's quit callbacks run, then the preferences are saved. After it, the process may end at any moment.
+    void Quit();
 
     /// Runs the frames for that much time, unless the platform is paused. Time spent paused counts as real time only.
     void Advance(double seconds);
@@ -26,6 +29,7 @@ private:
     World m_World;
     bool m_IsPaused = false;
     bool m_HasFocus = true;
+    bool m_HasQuit = false;
     double m_PausedSeconds = 0;
 };
 

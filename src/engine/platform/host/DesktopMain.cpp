@@ -5,6 +5,7 @@
 #include "engine/platform/host/DesktopPlatform.h"
 #include "engine/render/Models.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace Engine {
@@ -36,7 +37,11 @@ int RunOnDesktop(const Product& product, bool isEditor, const Action& buildScene
             buildScene();
         });
         RunFrames(platform, application);
-        return EXIT_SUCCESS;
+        application.Quit();
+        // Everything that lasts is saved now. Taking the world, the window and the sound device down piece by piece
+        // would keep the player waiting longer than opening them did; the system frees them at once.
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
         return EXIT_FAILURE;
