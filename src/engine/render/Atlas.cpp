@@ -45,7 +45,7 @@ struct Atlas::Page {
     double lastUsed = 0;
     bool isHalved = false;
 
-    void Load(std::vector<uint32_t>& unpacked) {
+    void Load(PixelBuffer& unpacked) {
         texture = std::make_unique<Gl::Texture>();
         try {
             if (name.empty())

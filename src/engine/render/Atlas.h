@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "engine/render/atlas/PageFile.h"
 
 #include <map>
 #include <memory>
@@ -43,7 +44,7 @@ private:
     std::map<std::string, SpriteInfo, std::less<>> m_Sprites;
     std::vector<Page> m_Pages;
     /// The pixels of the pages that a frame loads, unpacked one after the other.
-    std::vector<uint32_t> m_Unpacked;
+    PixelBuffer m_Unpacked;
     bool m_HasGrown = false;
     /// Then a missing sprite is no news: the index's own error said it all.
     bool m_IsIndexDamaged = false;

@@ -12,7 +12,15 @@ constexpr uint32_t MAX_LEVELS = 12;
 
 } // namespace
 
-PageFile::PageFile(std::string_view name, std::string_view extension, std::vector<uint32_t>& pixels)
+uint32_t* PixelBuffer::Words(size_t count) {
+    if (count > m_Count) {
+        m_Words = std::make_unique_for_overwrite<uint32_t[]>(count);
+        m_Count = count;
+    }
+    return m_Words.get();
+}
+
+PageFile::PageFile(std::string_view name, std::string_view extension, PixelBuffer& pixels)
     : m_Path(fmt::format("{}/{}{}", Baked::FOLDER, name, extension)), m_Bytes(Resources::Load(m_Path)),
       m_Pixels(pixels) {
     std::memcpy(&m_Header, Take(sizeof m_Header), sizeof m_Header);
@@ -27,22 +35,23 @@ PageFile::Level PageFile::ReadLevel() {
     const uint32_t width = m_Header.width >> m_Level;
     const uint32_t height = m_Header.height >> m_Level;
     ++m_Level;
-    m_Pixels.resize((width * height * m_Header.channels + WORD - 1) / WORD);
+    const size_t words = (width * height * m_Header.channels + WORD - 1) / WORD;
+    uint32_t* pixels = m_Pixels.Words(words);
 
     const size_t length = TakeWord() * WORD;
     const size_t end = m_Position + length;
-    for (size_t filled = 0; filled < m_Pixels.size();) {
+    for (size_t filled = 0; filled < words;) {
         const uint32_t word = TakeWord();
         const size_t count = word & ~Baked::RUN_BIT;
-        Require(filled + count <= m_Pixels.size());
+        Require(filled + count <= words);
         if (word & Baked::RUN_BIT)
-            std::fill_n(&m_Pixels[filled], count, TakeWord());
+            std::fill_n(pixels + filled, count, TakeWord());
         else
-            std::memcpy(&m_Pixels[filled], Take(count * WORD), count * WORD);
+            std::memcpy(pixels + filled, Take(count * WORD), count * WORD);
         filled += count;
     }
     Require(m_Position == end);
-    return {static_cast<int>(width), static_cast<int>(height), reinterpret_cast<const uint8_t*>(m_Pixels.data())};
+    return {static_cast<int>(width), static_cast<int>(height), reinterpret_cast<const uint8_t*>(pixels)};
 }
 
 const char* PageFile::Take(size_t bytes) {

@@ -2,11 +2,21 @@
 
 #include "engine/render/atlas/BakedFormat.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
+
+/// Memory for unpacked pixels. It grows without being cleared or copied, since every level is unpacked over it anew.
+class PixelBuffer {
+public:
+    uint32_t* Words(size_t count);
+
+private:
+    std::unique_ptr<uint32_t[]> m_Words;
+    size_t m_Count = 0;
+};
 
 /// Unpacks the mip levels of a baked page, largest first. A missing or damaged file is an AssetError.
 class PageFile {
@@ -19,7 +29,7 @@ public:
     };
 
     /// Unpacks into `pixels`, which a caller that reads several pages can keep, so that its memory is fresh only once.
-    PageFile(std::string_view name, std::string_view extension, std::vector<uint32_t>& pixels);
+    PageFile(std::string_view name, std::string_view extension, PixelBuffer& pixels);
 
     const Baked::PageHeader& Header() const { return m_Header; }
     bool HasLevel() const { return m_Level < m_Header.levels; }
@@ -35,7 +45,7 @@ private:
     size_t m_Position = 0;
     Baked::PageHeader m_Header;
     uint32_t m_Level = 0;
-    std::vector<uint32_t>& m_Pixels;
+    PixelBuffer& m_Pixels;
 };
 
 } // namespace Engine
