@@ -103,9 +103,9 @@ TEST_F(SagaMapJourney, OnlyVersionOneKeepsOneLandscape) {
         return Playtest::FindNodes("SagaPath-1/background").at(0)->Get<Image>()->GetSprite().Name();
     };
     StartAt(15, "flag sagaMapVersion 1");
-    EXPECT_EQ(landscape(), "map/ground_town");
+    EXPECT_EQ(landscape(), "map/town/ground");
     Run("flag sagaMapVersion 2\nrestart");
-    EXPECT_EQ(landscape(), "map/ground_desert");
+    EXPECT_EQ(landscape(), "map/desert/ground");
 }
 
 } // namespace

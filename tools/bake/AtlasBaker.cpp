@@ -79,10 +79,12 @@ Page FillPage(std::vector<const ArtSource*>& waiting) {
     return page;
 }
 
+/// A folder's pages hold its own files and none of its sub-folders', so that a screen that shows one theme of the map
+/// loads none of the others.
 std::vector<Page> PlanPages(const std::vector<ArtSource>& sources) {
     std::map<std::string, std::vector<const ArtSource*>> groups;
     for (const ArtSource& source : sources)
-        groups[IsLarge(source) ? source.name : source.name.substr(0, source.name.find('/') + 1)].push_back(&source);
+        groups[IsLarge(source) ? source.name : source.name.substr(0, source.name.rfind('/') + 1)].push_back(&source);
 
     std::vector<Page> pages;
     for (auto& [group, waiting] : groups) {

@@ -21,8 +21,8 @@ void AddCrazyCondition(ScreenChallenge& screen, Kit::Element view) {
     screen.crazyUnlockCondition = condition;
     condition.Tiled("ground", "challenge/ground_crazy").Fill(0, 0, 0, -BLEED);
     condition.Rays(1700, Kit::VIOLET);
-    condition.Picture("map/ice_crystals").At(Kit::BottomLeft, 130, 90);
-    condition.Picture("map/forest_mushrooms").At(Kit::BottomRight, -130, 70);
+    condition.Picture("map/ice/crystals").At(Kit::BottomLeft, 130, 90);
+    condition.Picture("map/forest/mushrooms").At(Kit::BottomRight, -130, 70);
 
     const auto panel = condition.Panel("panel", 820).At(0, 20);
     const auto emblem = panel.Group("emblem").Size(320, 300);

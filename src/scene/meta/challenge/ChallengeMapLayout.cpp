@@ -28,12 +28,12 @@ Landscape LandscapeOf(LadderType type) {
     if (type == LadderType::Hard)
         return {"hard",
                 Color::WHITE,
-                {"map/desert_cactus", "map/desert_mesa", "map/desert_rocks", "map/desert_adobe",
-                 "map/desert_prickly_pear", "map/desert_pyramid", "map/desert_cactus"}};
+                {"map/desert/cactus", "map/desert/mesa", "map/desert/rocks", "map/desert/adobe",
+                 "map/desert/prickly_pear", "map/desert/pyramid", "map/desert/cactus"}};
     return {"crazy",
             Color::Hex(0xd9c4ff),
-            {"map/ice_crystals", "map/forest_mushrooms", "map/forest_pine", "map/town_blossom_tree",
-             "map/forest_boulders"}};
+            {"map/ice/crystals", "map/forest/mushrooms", "map/forest/pine", "map/town/blossom_tree",
+             "map/forest/boulders"}};
 }
 
 /// Builds the looks of one node. `inwards` is 1 on the left bend and -1 on the right.

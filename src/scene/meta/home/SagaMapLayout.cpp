@@ -107,7 +107,7 @@ SagaScenery& AddScenery(Kit::Element path, Kit::Element edge) {
 /// The corner of town that the road starts from, below the first path.
 void AddHeader(HomeSagaPath& path, Kit::Element root) {
     const auto header = root.Group("header");
-    header.Tiled("ground", "map/ground_town").Band(Kit::Bottom, BELOW_VIEWPORT, 1 - BELOW_VIEWPORT).Blocking();
+    header.Tiled("ground", "map/town/ground").Band(Kit::Bottom, BELOW_VIEWPORT, 1 - BELOW_VIEWPORT).Blocking();
     path.header = header;
     path.lineHeader = AddRoad(header, "lineHeader", -BELOW_VIEWPORT, 0);
     const std::pair<const char*, Vec2> props[] = {
@@ -118,14 +118,14 @@ void AddHeader(HomeSagaPath& path, Kit::Element root) {
         {"pond", {-290, -1010}},        {"tree", {450, -1060}},
     };
     for (const auto& [name, place] : props)
-        header.Picture(fmt::format("map/town_{}", name)).At(Kit::Bottom, place.x, place.y);
+        header.Picture(fmt::format("map/town/{}", name)).At(Kit::Bottom, place.x, place.y);
 }
 
 MapScroller::BaseMapBigItem& BuildPath(Node& node) {
     const auto root = Kit::Element(node).Size(1080, PATH_HEIGHT);
     auto& path = root.Add<HomeSagaPath>();
-    path.background = root.Tiled("background", "map/ground_town").Blocking();
-    const auto edge = root.Tiled("edge", "map/edge_town").Band(Kit::Top, 130, 1);
+    path.background = root.Tiled("background", "map/town/ground").Blocking();
+    const auto edge = root.Tiled("edge", "map/town/edge").Band(Kit::Top, 130, 1);
     AddHeader(path, root);
     const auto road = root.Group("road");
     path.scenery = AddScenery(root, edge);
