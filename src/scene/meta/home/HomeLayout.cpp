@@ -109,7 +109,7 @@ void AddLeftEntries(ScreenHomeSaga& screen, const EntryColumn& left, ScreenHomeB
 
     screen.screenHomeTicket = AddTicketClock(left, stage, wheel);
 
-    const auto ladder = left.Entry("btnWatchAdsDaily", "ladder/icon", Kit::Sun, "Ladder").Hidden();
+    const auto ladder = left.Entry("btnWatchAdsDaily", "icons/ladder", Kit::Sun, "Ladder").Hidden();
     screen.btnWatchAdsDaily = ladder;
     screen.imgNotiWatchAdsDaily = ladder.Alert("imgNotiWatchAdsDaily");
 }
