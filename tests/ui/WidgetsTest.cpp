@@ -126,6 +126,17 @@ TEST_F(WidgetsTest, ADisabledButtonCanLookItAndStillTakeTaps) {
     EXPECT_EQ(look.btn->targetGraphic->GetColor().r, 0.5f);
 }
 
+TEST_F(WidgetsTest, AShineDrawsOnlyWhileItSweeps) {
+    const Ref<Shine> shine = canvas.Button("btnPlay", "Play").Shiny();
+    Step();
+    EXPECT_EQ(shine->GetMesh().QuadCount(), 0u);
+    // It sweeps for 0.7 s and rests for 1.8 s.
+    for (const auto& [seconds, quads] : {std::pair{0.35, 2u}, {1.0, 0u}, {1.3, 2u}}) {
+        RunFor(seconds);
+        EXPECT_EQ(shine->GetMesh().QuadCount(), quads);
+    }
+}
+
 TEST_F(WidgetsTest, ATweenedPanelOvershootsAndIgnoresAShowWhileItHides) {
     const Kit::Element panel = canvas.Group("panel").Hidden();
     auto& tweener = canvas.Add<PopUpTweener>();

@@ -16,12 +16,17 @@ Shine::Shine() {
     SetAlpha(0.55f);
 }
 
+// The first frame shows the sweep at its start.
 void Shine::Update() {
-    m_Time = Repeat(m_Time + Time::Delta(), sweepSeconds + restSeconds);
     Change(m_Progress, Clamp01(m_Time / sweepSeconds));
+    m_Time = Repeat(m_Time + Time::Delta(), sweepSeconds + restSeconds);
 }
 
 void Shine::BuildMesh(UIMesh& mesh, const Rect& rect) {
+    // At either end of the sweep the band lies wholly outside the rectangle. Drawing nothing then spares the masked
+    // drawing while the shine rests, and spares the first frame the cost of readying it.
+    if (m_Progress <= 0 || m_Progress >= 1)
+        return;
     const float reach = HALF_WIDTH * rect.height;
     const float slant = SLANT * rect.height;
     const float middle = Lerp(rect.x - reach - slant, rect.Max().x + reach, m_Progress);

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-/// A slanted band of light that sweeps over its rectangle again and again while it is enabled. A Mask above it gives
-/// it the shape of what it shines on.
+/// A slanted band of light that sweeps over its rectangle again and again while it is enabled, starting as it is
+/// enabled. A Mask above it gives it the shape of what it shines on. Between sweeps it draws nothing.
 class Shine final : public Graphic {
 public:
     Shine();
