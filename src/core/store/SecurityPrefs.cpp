@@ -5,6 +5,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Global.h"
 
+#include <future>
+#include <optional>
+
 namespace Vorn::SecurityPrefs {
 namespace {
 
@@ -31,14 +34,18 @@ struct Secrets {
     }
 };
 
+Secrets ReadSecrets() {
+    Secrets secrets;
+    LoadConfig("secure_prefs", secrets);
+    return secrets;
+}
+
 struct DerivedKeys {
     std::string saltForKey;
     std::string key;
     std::string iv;
 
-    DerivedKeys() {
-        Secrets secrets;
-        LoadConfig("secure_prefs", secrets);
+    explicit DerivedKeys(const Secrets& secrets) {
         const std::string salt = Crypto::FromHex(secrets.salt).value();
         saltForKey =
             Crypto::ToBase64(Crypto::Pbkdf2HmacSha1(secrets.keySaltPassword, salt, ITERATIONS, KEY_SALT_BYTES));
@@ -49,8 +56,25 @@ struct DerivedKeys {
     }
 };
 
+/// Deriving the keys takes milliseconds, so LoadSecrets has it done on another thread while the scene is built; the
+/// first value read or written waits for them. Without LoadSecrets, that value derives them.
+struct Keys {
+    std::future<DerivedKeys> pending;
+    std::optional<DerivedKeys> derived;
+
+    const DerivedKeys& Get() {
+        if (!derived)
+            derived.emplace(pending.valid() ? pending.get() : DerivedKeys(ReadSecrets()));
+        return *derived;
+    }
+};
+
+const DerivedKeys& TheKeys() {
+    return Global<Keys>().Get();
+}
+
 std::string EntryName(std::string_view key) {
-    return MakeHash(std::string(key) + Global<DerivedKeys>().saltForKey);
+    return MakeHash(std::string(key) + TheKeys().saltForKey);
 }
 
 template <class Number>
@@ -62,7 +86,7 @@ Number GetNumber(std::string_view key, Number number) {
 } // namespace
 
 void LoadSecrets() {
-    Global<DerivedKeys>();
+    Global<Keys>().pending = std::async(std::launch::async, [secrets = ReadSecrets()] { return DerivedKeys(secrets); });
 }
 
 void SetSecurityValue(std::string_view key, std::string_view value) {
@@ -127,12 +151,12 @@ void Save() {
 }
 
 std::string EncryptBytes(std::string_view plain) {
-    const DerivedKeys& keys = Global<DerivedKeys>();
+    const DerivedKeys& keys = TheKeys();
     return Crypto::AesCbcEncrypt(plain, keys.key, keys.iv);
 }
 
 std::optional<std::string> DecryptBytes(std::string_view cipher) {
-    const DerivedKeys& keys = Global<DerivedKeys>();
+    const DerivedKeys& keys = TheKeys();
     return Crypto::AesCbcDecrypt(cipher, keys.key, keys.iv);
 }
 

@@ -10,7 +10,8 @@
 /// empty. The secrets are in assets/config/secure_prefs.json; changing one makes every stored value unreadable.
 namespace Vorn::SecurityPrefs {
 
-/// Reads the secrets now instead of on first use, and throws when they are missing or malformed.
+/// Reads the secrets now instead of on first use, and throws when they are missing or malformed. The keys made from
+/// them are ready by the first value read or written.
 void LoadSecrets();
 
 void SetSecurityValue(std::string_view key, std::string_view value);
