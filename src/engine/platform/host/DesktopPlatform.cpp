@@ -223,11 +223,23 @@ TimeSpan DesktopPlatform::ZoneOffset(DateTime universal) const {
     return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
-void DesktopPlatform::PrepareVibration() {
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+// Starting the pads takes milliseconds at every launch, and most players have none, so they start at the first
+// vibration.
+void DesktopPlatform::Vibrate(HapticPattern pattern) {
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) {
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+        for (int index = 0; index < SDL_NumJoysticks(); ++index)
+            SDL_JoystickOpen(index);
+    }
+    StartMotors(pattern);
 }
 
-void DesktopPlatform::Vibrate(HapticPattern pattern) {
+void DesktopPlatform::StopVibration() {
+    if (SDL_WasInit(SDL_INIT_JOYSTICK))
+        StartMotors(HapticPattern::None);
+}
+
+void DesktopPlatform::StartMotors(HapticPattern pattern) {
     const Rumble& rumble = RUMBLES[static_cast<size_t>(pattern)];
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         if (SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index))) {
@@ -235,10 +247,6 @@ void DesktopPlatform::Vibrate(HapticPattern pattern) {
                                static_cast<Uint16>(rumble.highMotor * SDL_MAX_UINT16), rumble.milliseconds);
         }
     }
-}
-
-void DesktopPlatform::StopVibration() {
-    Vibrate(HapticPattern::None);
 }
 
 void DesktopPlatform::OpenAddress(const std::string& address) {

@@ -29,7 +29,6 @@ public:
     double Seconds() const override;
     DateTime UtcNow() const override;
     TimeSpan ZoneOffset(DateTime universal) const override;
-    void PrepareVibration() override;
     bool HasSpeakers() const override { return true; }
     void Vibrate(HapticPattern pattern) override;
     void StopVibration() override;
@@ -43,6 +42,8 @@ private:
     void HandleWindow(int what);
     void HandleFinger(const SDL_Event& event);
     void Press(Vec2 point, int64_t finger);
+    /// Runs the pads' motors to a pattern; None stops them.
+    void StartMotors(HapticPattern pattern);
     /// From window units, which start top-left and may each be several pixels.
     Vec2 ToScreen(float x, float y) const;
 
