@@ -58,6 +58,12 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     return found == std::end(CODES) ? std::nullopt : std::optional(static_cast<Key>(found - CODES));
 }
 
+/// Once: the event of a pad that is plugged in may come after the pad was opened at the first vibration.
+void OpenPad(int index) {
+    if (!SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)))
+        SDL_JoystickOpen(index);
+}
+
 } // namespace
 
 Display FitPortrait(int surfaceWidth, int surfaceHeight) {
@@ -139,7 +145,7 @@ void DesktopPlatform::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION: input.Move(ToScreen(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEWHEEL: input.Turn(event.wheel.preciseY); break;
     case SDL_TEXTINPUT: input.Type(event.text.text); break;
-    case SDL_JOYDEVICEADDED: SDL_JoystickOpen(event.jdevice.which); break;
+    case SDL_JOYDEVICEADDED: OpenPad(event.jdevice.which); break;
     case SDL_JOYDEVICEREMOVED: SDL_JoystickClose(SDL_JoystickFromInstanceID(event.jdevice.which)); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -229,7 +235,7 @@ void DesktopPlatform::Vibrate(HapticPattern pattern) {
     if (!SDL_WasInit(SDL_INIT_JOYSTICK)) {
         SDL_InitSubSystem(SDL_INIT_JOYSTICK);
         for (int index = 0; index < SDL_NumJoysticks(); ++index)
-            SDL_JoystickOpen(index);
+            OpenPad(index);
     }
     StartMotors(pattern);
 }
