@@ -17,6 +17,7 @@
 #include "scene/ui/UIRoot.h"
 #include "scene/unpuzzle/UnpuzzleScene.h"
 #include "scene/zoomjam/ZoomjamScene.h"
+#include "services/ServicesController.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/TutorialController.h"
 
@@ -70,6 +71,8 @@ std::vector<std::string> SceneModels() {
 
 void BuildScene() {
     SecurityPrefs::LoadSecrets();
+    DataController::ExpectStoredRecords();
+    ServicesController::ExpectStoredRecords();
     const std::shared_ptr<GameConfig> config = LoadGameConfig();
     Node& root = Node::Root();
 

@@ -1,5 +1,6 @@
 #include "services/ServicesController.h"
 
+#include "core/store/SecurePrefsDataModule.h"
 #include "engine/scene/MainThreadQueue.h"
 #include "engine/scene/Routine.h"
 #include "services/ServiceModules.h"
@@ -21,6 +22,11 @@ std::shared_ptr<Record> LoadRecord(IDataService& store, const char* key) {
 
 ServicesController::ServicesController() = default;
 ServicesController::~ServicesController() = default;
+
+void ServicesController::ExpectStoredRecords() {
+    ExpectStoredRecord<ServiceData>(SERVICE_DATA_KEY);
+    ExpectStoredRecord<AnalyticSaveData>(BaseAnalyticModule::ANALYTIC_DATA_KEY);
+}
 
 ServiceModules& ServicesController::Modules() {
     if (!m_Modules)

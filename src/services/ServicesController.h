@@ -116,6 +116,8 @@ public:
     float GetRevAllAd();
     /// The power of ten that groups a count: 10 up to 99, 100 up to 999, and so on.
     static int GetMilestone(int number);
+    /// Has the records that the hub loads checked as the preferences are read.
+    static void ExpectStoredRecords();
 
     // Ads.
     /// The reward is granted in `closeCallback`. With no ad ready a toast shows and neither callback runs; neither

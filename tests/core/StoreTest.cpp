@@ -18,7 +18,8 @@ protected:
     /// The name and the value of the only preference.
     std::pair<std::string, std::string> OnlyEntry() {
         secure.Save();
-        const Json file = ParseJson(Files::Read(Device::DataFolder() / "preferences.json").value());
+        Json file = ParseJson(Files::Read(Device::DataFolder() / "preferences.json").value());
+        file.erase("#digest");
         EXPECT_EQ(file.size(), 1u);
         return {file.begin().key(), file.begin().value()};
     }

@@ -3,6 +3,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/ShopConfig.h"
 #include "core/flow/GamePlayGroup.h"
+#include "core/store/SecurePrefsDataModule.h"
 #include "engine/platform/Device.h"
 #include "services/ServicesController.h"
 #include "services/abtest/UserVersionData.h"
@@ -45,6 +46,11 @@ void DataController::BehaviourPauseApp(bool isPause) {
 void DataController::BehaviourQuitApp() {
     GetGamePlayData().OnQuitApp();
     SaveData();
+}
+
+void DataController::ExpectStoredRecords() {
+    ExpectStoredRecord<PlayerSecret>(PLAYER_DATA_KEY);
+    ExpectStoredRecord<UserVersionData>(UserVersionData::KEY);
 }
 
 void DataController::LoadData() {

@@ -28,6 +28,8 @@ public:
     void BehaviourPauseApp(bool isPause) override;
     void BehaviourQuitApp() override;
 
+    /// Has the records that it loads checked as the preferences are read.
+    static void ExpectStoredRecords();
     void LoadData();
     /// Writes nothing before the load, or while Game::isDebugReset is set.
     void SaveData();

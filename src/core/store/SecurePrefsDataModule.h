@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/IDataService.h"
+#include "core/store/JsonTextModule.h"
 #include "core/store/SecurityPrefs.h"
 
 namespace Vorn {
@@ -23,6 +24,14 @@ public:
     bool HasKey(std::string_view key) override { return SecurityPrefs::HasKey(key); }
     void Save() override { SecurityPrefs::Save(); }
 };
+
+/// Makes a record stored under the key that no longer reads as a T count as damage of the whole file, whose last good
+/// copy then has it whole.
+template <class T>
+void ExpectStoredRecord(std::string_view key) {
+    SecurityPrefs::ExpectRecord(key,
+                                [](std::string_view text) { return JsonTextModule().FromJson<T>(text).has_value(); });
+}
 
 /// The editor shares the game's encrypted store, so one data folder serves both.
 using SecurePrefsUtilModule = SecurePrefsDataModule;

@@ -6,6 +6,7 @@
 #include "engine/scene/Global.h"
 
 #include <future>
+#include <map>
 #include <optional>
 
 namespace Vorn::SecurityPrefs {
@@ -77,6 +78,40 @@ std::string EntryName(std::string_view key) {
     return MakeHash(std::string(key) + TheKeys().saltForKey);
 }
 
+/// The text in an entry, when it decrypts and matches its digest.
+std::optional<std::string> ReadEntry(std::string_view entry) {
+    const std::optional<std::string> text = Decrypt(entry);
+    if (!text || text->size() < HASH_LENGTH)
+        return std::nullopt;
+    std::string value = text->substr(0, text->size() - HASH_LENGTH);
+    if (!text->ends_with(MakeHash(value)))
+        return std::nullopt;
+    return value;
+}
+
+/// The readers of the stored records, by key and, once the keys are derived, by entry name.
+struct Records {
+    std::map<std::string, std::function<bool(std::string_view)>, std::less<>> byKey;
+    std::map<std::string, std::function<bool(std::string_view)>, std::less<>> byEntryName;
+};
+
+/// Any entry whose name is a hash belongs to this store.
+bool IsWholeEntry(std::string_view name, const Preferences::Value& value) {
+    if (!IsHex(name, HASH_LENGTH))
+        return true;
+    const auto* entry = std::get_if<std::string>(&value);
+    const std::optional<std::string> text = entry ? ReadEntry(*entry) : std::nullopt;
+    if (!text)
+        return false;
+    Records& records = Global<Records>();
+    if (records.byEntryName.size() != records.byKey.size())
+        for (const auto& [key, canRead] : records.byKey)
+            records.byEntryName.emplace(EntryName(key), canRead);
+    // An empty text is how a value is cleared.
+    const auto reader = records.byEntryName.find(name);
+    return reader == records.byEntryName.end() || text->empty() || reader->second(*text);
+}
+
 template <class Number>
 Number GetNumber(std::string_view key, Number number) {
     Value(number).Parse(GetSecurityValue(key));
@@ -87,6 +122,13 @@ Number GetNumber(std::string_view key, Number number) {
 
 void LoadSecrets() {
     Global<Keys>().pending = std::async(std::launch::async, [secrets = ReadSecrets()] { return DerivedKeys(secrets); });
+    Preferences::SetEntryCheck(IsWholeEntry);
+}
+
+void ExpectRecord(std::string_view key, std::function<bool(std::string_view value)> canRead) {
+    Records& records = Global<Records>();
+    records.byKey.insert_or_assign(std::string(key), std::move(canRead));
+    records.byEntryName.clear();
 }
 
 void SetSecurityValue(std::string_view key, std::string_view value) {
@@ -94,11 +136,7 @@ void SetSecurityValue(std::string_view key, std::string_view value) {
 }
 
 std::string GetSecurityValue(std::string_view key) {
-    const std::optional<std::string> text = Decrypt(Preferences::GetString(EntryName(key)));
-    if (!text || text->size() < HASH_LENGTH)
-        return {};
-    const std::string value = text->substr(0, text->size() - HASH_LENGTH);
-    return text->ends_with(MakeHash(value)) ? value : std::string();
+    return ReadEntry(Preferences::GetString(EntryName(key))).value_or("");
 }
 
 void SetString(std::string_view key, std::string_view value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,12 @@
 namespace Vorn::SecurityPrefs {
 
 /// Reads the secrets now instead of on first use, and throws when they are missing or malformed. The keys made from
-/// them are ready by the first value read or written.
+/// them are ready by the first value read or written. From then on an entry of the file that does not decrypt or
+/// verify makes the whole file unreadable, so that the last good one is used instead.
 void LoadSecrets();
+/// Makes a stored value under the key that the reader refuses count as damage of the whole file too. Has to come
+/// before the first value is read or written.
+void ExpectRecord(std::string_view key, std::function<bool(std::string_view value)> canRead);
 
 void SetSecurityValue(std::string_view key, std::string_view value);
 std::string GetSecurityValue(std::string_view key);

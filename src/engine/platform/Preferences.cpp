@@ -53,6 +53,14 @@ void Preferences::DeleteAll() {
     File().Clear();
 }
 
+void Preferences::SetEntryCheck(EntryCheck check) {
+    File().SetEntryCheck(std::move(check));
+}
+
+const Preferences::Recovery& Preferences::GetRecovery() {
+    return File().Recovery();
+}
+
 void Preferences::Save() {
     File().Flush();
 }

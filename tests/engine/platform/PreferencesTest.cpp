@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace Engine {
@@ -20,9 +21,19 @@ void Store(const fs::path& folder, const std::string& text) {
     file.Flush();
 }
 
-std::string Stored(const fs::path& folder) {
-    const PreferenceFile file(folder);
+/// Entries named "checked" must hold "whole".
+std::string Stored(const fs::path& folder, Preferences::Recovery* recovery = nullptr) {
+    PreferenceFile file(folder);
+    file.SetEntryCheck([](std::string_view key, const Preferences::Value& value) {
+        return key != "checked" || value == Preferences::Value("whole");
+    });
+    if (recovery)
+        *recovery = file.Recovery();
     return file.Find("text") ? std::get<std::string>(*file.Find("text")) : "(none)";
+}
+
+std::string Text(const fs::path& file) {
+    return Files::Read(file).value_or("(missing)");
 }
 
 enum class Ending { Killed, Finished, NotTraceable };
@@ -84,13 +95,91 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
     const TemporaryFolder folder;
     Store(folder.Path(), "good");
     Store(folder.Path(), "lost");
+    const std::string written = Text(folder.Path() / "preferences.json");
+    std::string flipped = written;
+    flipped[flipped.find("lost")] = 'm';
+    std::string bad = written;
+    bad.insert(bad.find('{') + 1, "\"checked\": \"broken\",");
     int number = 0;
-    for (const char* damage : {"{\"text\": \"lo", "", "[1]", "{\"text\": {}}"}) {
+    for (const std::string& damage :
+         {std::string("{\"text\": \"lo"), std::string(), std::string("[1]"), std::string("{\"text\": {}}"), flipped,
+          bad, std::string("{\"checked\": 1, \"text\": \"lost\"}")}) {
         Files::Write(folder.Path() / "preferences.json", damage);
-        EXPECT_EQ(Stored(folder.Path()), "good");
-        EXPECT_EQ(Files::Read(folder.Path() / ("preferences.unreadable-" + std::to_string(++number) + ".json")),
-                  damage);
+        Preferences::Recovery recovery;
+        EXPECT_EQ(Stored(folder.Path(), &recovery), "good") << damage;
+        const fs::path aside = folder.Path() / fmt::format("preferences.unreadable-{}.json", ++number);
+        EXPECT_EQ(Text(aside), damage);
+        EXPECT_EQ(recovery.setAside, std::vector{aside});
+        EXPECT_FALSE(recovery.startedAfresh);
+        // The next save keeps the copy written in its place as the last good one, never the damaged file.
+        Store(folder.Path(), "lost");
+        EXPECT_NE(Text(folder.Path() / "preferences.last-good.json").find("\"good\""), std::string::npos);
     }
+}
+
+TEST(Preferences, AFileFromBeforeTheDigestIsRead) {
+    const TemporaryFolder folder;
+    Files::Write(folder.Path() / "preferences.json", R"({"text": "old", "checked": "whole", "nan": null})");
+    EXPECT_EQ(Stored(folder.Path()), "old");
+    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.unreadable-1.json"));
+}
+
+TEST(Preferences, WhenTheLastGoodFileIsDamagedTooBothAreKeptAsideAndTheValuesStartAnew) {
+    const TemporaryFolder folder;
+    Store(folder.Path(), "older");
+    Store(folder.Path(), "newer");
+    Files::Write(folder.Path() / "preferences.json", "{\"text\": \"newe");
+    Files::Write(folder.Path() / "preferences.last-good.json", "{\"text\": \"olde");
+    Preferences::Recovery recovery;
+    EXPECT_EQ(Stored(folder.Path(), &recovery), "(none)");
+    EXPECT_TRUE(recovery.startedAfresh);
+    ASSERT_EQ(recovery.setAside.size(), 2u);
+    EXPECT_EQ(Text(recovery.setAside[0]), "{\"text\": \"newe");
+    EXPECT_EQ(Text(recovery.setAside[1]), "{\"text\": \"olde");
+    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.last-good.json"));
+
+    Preferences::Recovery next;
+    Store(folder.Path(), "anew");
+    EXPECT_EQ(Stored(folder.Path(), &next), "anew");
+    EXPECT_TRUE(next.setAside.empty());
+    EXPECT_FALSE(next.startedAfresh);
+}
+
+TEST(Preferences, AFileThatIsMissingOrTooLargeOrNotAFileGivesWayToTheLastGoodOne) {
+    const std::vector<std::function<void(const fs::path&)>> damages = {
+        [](const fs::path& file) { fs::remove(file); },
+        // Sparse: it takes no room on the disk, and far more than the memory.
+        [](const fs::path& file) { fs::resize_file(file, uintmax_t(64) << 30); },
+        [](const fs::path& file) { fs::resize_file(file, PreferenceFile::SIZE_CAP + 1); },
+        [](const fs::path& file) { fs::remove(file), fs::create_directory(file); },
+        [](const fs::path& file) { fs::remove(file), mkfifo(file.c_str(), 0644); },
+        [](const fs::path& file) { fs::remove(file), fs::create_symlink("/dev/zero", file); },
+    };
+    for (size_t damage = 0; damage < damages.size(); ++damage) {
+        const TemporaryFolder folder;
+        Store(folder.Path(), "good");
+        Store(folder.Path(), "lost");
+        damages[damage](folder.Path() / "preferences.json");
+        Preferences::Recovery recovery;
+        EXPECT_EQ(Stored(folder.Path(), &recovery), "good") << "damage " << damage;
+        EXPECT_EQ(recovery.setAside.size(), damage == 0 ? 0u : 1u) << "damage " << damage;
+        EXPECT_EQ(Stored(folder.Path()), "good") << "damage " << damage;
+    }
+}
+
+TEST(Preferences, AFileThatIsNotAsItWasWrittenIsNeverKeptAsTheLastGoodOne) {
+    const TemporaryFolder folder;
+    Store(folder.Path(), "good");
+    PreferenceFile file(folder.Path());
+    file.Set("text", "newer");
+    file.Flush();
+    // Damage that comes after the reading, as a failing disk's would.
+    Files::Write(folder.Path() / "preferences.json", "{\"text\": \"ne");
+    file.Set("text", "newest");
+    file.Flush();
+    EXPECT_EQ(Stored(folder.Path()), "newest");
+    fs::remove(folder.Path() / "preferences.json");
+    EXPECT_EQ(Stored(folder.Path()), "good");
 }
 
 TEST(Preferences, AFailedWriteIsTriedAgainAtTheNextFlush) {

@@ -1,8 +1,10 @@
 #include "engine/platform/host/PreferenceFile.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -10,10 +12,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<PreferenceFile::Values> ReadValues(const fs::path& path) {
-    const auto object = nlohmann::json::parse(Files::Read(path).value_or(""), nullptr, false);
+/// Named so that no key of the game can take its place: the digest of the compact text of every other member.
+constexpr char DIGEST_KEY[] = "#digest";
+
+nlohmann::json ToObject(const PreferenceFile::Values& values) {
+    auto object = nlohmann::json::object();
+    for (const auto& entry : values)
+        std::visit(
+            [&](const auto& value) {
+                // JSON has no word for them, and a value that could not be read back would break the digest.
+                if constexpr (std::is_same_v<decltype(value), const float&>)
+                    if (!std::isfinite(value))
+                        return;
+                object[entry.first] = value;
+            },
+            entry.second);
+    return object;
+}
+
+std::string Digest(const nlohmann::json& object) {
+    return Crypto::Md5Hex(object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::string ToText(const PreferenceFile::Values& values) {
+    auto object = ToObject(values);
+    object[DIGEST_KEY] = Digest(object);
+    return object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+/// A file from before the digest is judged by its entries alone.
+std::optional<PreferenceFile::Values> ToValues(std::string_view text) {
+    auto object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object())
         return std::nullopt;
+    std::optional<std::string> digest;
+    if (const auto found = object.find(DIGEST_KEY); found != object.end()) {
+        if (!found->is_string())
+            return std::nullopt;
+        digest = found->get<std::string>();
+        object.erase(found);
+    }
     PreferenceFile::Values values;
     for (const auto& [key, value] : object.items())
         if (value.is_number_integer())
@@ -22,37 +60,31 @@ std::optional<PreferenceFile::Values> ReadValues(const fs::path& path) {
             values[key] = value.get<float>();
         else if (value.is_string())
             values[key] = value.get<std::string>();
-        else if (!value.is_null()) // Null is how a float that is not finite was written.
+        else if (!value.is_null()) // Null is how a float that is not finite was written before the digest.
             return std::nullopt;
+    if (digest && *digest != Digest(ToObject(values)))
+        return std::nullopt;
     return values;
-}
-
-std::string ToText(const PreferenceFile::Values& values) {
-    auto object = nlohmann::json::object();
-    for (const auto& entry : values)
-        std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
-    return object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
 } // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder)
-    : m_Path(folder / "preferences.json"), m_LastGoodPath(folder / "preferences.last-good.json") {
-    std::error_code error;
-    if (fs::status(m_Path, error).type() == fs::file_type::not_found)
-        return;
-    if (auto values = ReadValues(m_Path)) {
-        m_Values = std::move(*values);
-        return;
-    }
-    Log::Error("{} cannot be read: setting it aside and using the last good preferences", m_Path.string());
-    m_Values = ReadValues(m_LastGoodPath).value_or(Values{});
-    m_Changed = m_Unreadable = m_MustSetAside = true;
-    Flush();
+    : m_Path(folder / "preferences.json"), m_LastGoodPath(folder / "preferences.last-good.json") {}
+
+void PreferenceFile::SetEntryCheck(Preferences::EntryCheck check) {
+    if (m_IsOpen)
+        Log::Error("The preferences were read before their entries could be checked");
+    m_Check = std::move(check);
 }
 
-const PreferenceFile::Value* PreferenceFile::Find(std::string_view key) const {
-    const auto found = m_Values.find(key);
+const Preferences::Recovery& PreferenceFile::Recovery() {
+    Opened();
+    return m_Recovery;
+}
+
+const PreferenceFile::Value* PreferenceFile::Find(std::string_view key) {
+    const auto found = Opened().find(key);
     return found == m_Values.end() ? nullptr : &found->second;
 }
 
@@ -64,50 +96,120 @@ void PreferenceFile::Set(std::string_view key, Value value) {
 }
 
 void PreferenceFile::Erase(std::string_view key) {
-    m_Changed |= m_Values.erase(std::string(key)) > 0;
+    m_Changed |= Opened().erase(std::string(key)) > 0;
 }
 
 void PreferenceFile::Clear() {
-    m_Changed |= !m_Values.empty();
+    m_Changed |= !Opened().empty();
     m_Values.clear();
+}
+
+std::optional<PreferenceFile::Reading> PreferenceFile::Read(const fs::path& path) const {
+    auto start = Files::ReadStart(path, SIZE_CAP + 1);
+    if (!start)
+        return std::nullopt;
+    if (start->second > SIZE_CAP) {
+        Log::Error("{} holds {} bytes, more than the {} that preferences may: it is not read", path.string(),
+                   start->second, SIZE_CAP);
+        return std::nullopt;
+    }
+    std::optional<Values> values = ToValues(start->first);
+    if (!values)
+        return std::nullopt;
+    for (const auto& [key, value] : *values)
+        if (m_Check && !m_Check(key, value)) {
+            Log::Error("{} holds an entry that cannot be read: {}", path.string(), key);
+            return std::nullopt;
+        }
+    return Reading{std::move(*values), std::move(start->first)};
+}
+
+PreferenceFile::Values& PreferenceFile::Opened() {
+    if (std::exchange(m_IsOpen, true))
+        return m_Values;
+    std::error_code error;
+    const bool hasFile = fs::symlink_status(m_Path, error).type() != fs::file_type::not_found;
+    if (hasFile) {
+        if (std::optional<Reading> reading = Read(m_Path)) {
+            m_Values = std::move(reading->values);
+            m_OnDisk = std::move(reading->text);
+            return m_Values;
+        }
+        Log::Error("{} cannot be read: setting it aside", m_Path.string());
+        m_ToSetAside.push_back(m_Path);
+    }
+    if (fs::symlink_status(m_LastGoodPath, error).type() != fs::file_type::not_found) {
+        if (std::optional<Reading> reading = Read(m_LastGoodPath)) {
+            Log::Warning("Using the last good preferences, {}", m_LastGoodPath.string());
+            m_Values = std::move(reading->values);
+        } else {
+            Log::Error("{} cannot be read either: setting it aside and starting anew", m_LastGoodPath.string());
+            m_ToSetAside.push_back(m_LastGoodPath);
+            m_Recovery.startedAfresh = true;
+        }
+    } else if (hasFile) {
+        Log::Error("There are no last good preferences: starting anew");
+        m_Recovery.startedAfresh = true;
+    }
+    // Writing the values at once puts a readable file in place of the unreadable one.
+    m_Changed = hasFile || !m_Values.empty();
+    Flush();
+    return m_Values;
 }
 
 void PreferenceFile::Flush() {
     if (!m_Changed)
         return;
     try {
-        if (m_MustSetAside)
-            SetAside();
-        if (!m_Unreadable)
-            KeepAsLastGood();
-        Files::Replace(m_Path, ToText(m_Values));
-        m_Changed = m_Unreadable = false;
+        for (; !m_ToSetAside.empty(); m_ToSetAside.erase(m_ToSetAside.begin()))
+            m_Recovery.setAside.push_back(SetAside(m_ToSetAside.front()));
+        KeepAsLastGood();
+        const std::string text = ToText(m_Values);
+        Files::Replace(m_Path, text);
+        m_OnDisk = text;
+        m_Changed = false;
     } catch (const std::system_error& error) {
         Log::Error("Cannot save the preferences: {}", error.what());
     }
 }
 
-void PreferenceFile::SetAside() {
+fs::path PreferenceFile::SetAside(const fs::path& path) {
+    std::error_code error;
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    for (int number = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++number)
         aside = m_Path.parent_path() / fmt::format("preferences.unreadable-{}.json", number);
     // A second name is better than a move: were the process killed with the file gone, the next start would take
     // that for a new install and never look at the last good one.
-    std::error_code error;
-    fs::create_hard_link(m_Path, aside, error);
+    fs::create_hard_link(path, aside, error);
     if (error)
-        fs::rename(m_Path, aside);
-    m_MustSetAside = false;
+        fs::rename(path, aside);
+    // The last good name is free once the copy is aside; the next good file takes it.
+    else if (path == m_LastGoodPath)
+        fs::remove(path);
+    Log::Error("The unreadable {} is kept as {}", path.filename().string(), aside.string());
+    return aside;
 }
 
-void PreferenceFile::KeepAsLastGood() const {
-    if (!fs::exists(m_Path))
+void PreferenceFile::KeepAsLastGood() {
+    if (!m_OnDisk)
         return;
+    const auto now = Files::ReadStart(m_Path, SIZE_CAP + 1);
+    if (!now || now->first != *m_OnDisk) {
+        Log::Warning("{} is not as it was written, so it is not kept as the last good one", m_Path.string());
+        return;
+    }
+    // Linked under a draft name and renamed, the last good one is never missing.
+    const fs::path draft = m_LastGoodPath.string() + ".new";
     std::error_code error;
-    fs::remove(m_LastGoodPath, error);
-    fs::create_hard_link(m_Path, m_LastGoodPath, error);
-    if (error)
-        fs::copy_file(m_Path, m_LastGoodPath, error);
+    fs::remove(draft, error);
+    fs::create_hard_link(m_Path, draft, error);
+    if (!error)
+        fs::rename(draft, m_LastGoodPath, error);
+    if (error) {
+        // The new file is still worth saving: the last good one stays a save older.
+        Log::Error("Cannot keep {} as the last good one: {}", m_Path.string(), error.message());
+        fs::remove(draft, error);
+    }
 }
 
 } // namespace Engine

@@ -1,26 +1,38 @@
 #pragma once
 
+#include "engine/platform/Preferences.h"
+
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace Engine {
 
-/// "preferences.json" in a folder: one JSON object of ints, floats and texts.
+/// "preferences.json" in a folder: one JSON object of ints, floats and texts, with a digest of them all.
 ///
 /// The file is only ever replaced whole, so a process killed at any moment leaves the old values or the new, and the
-/// version before it stays beside it as the last good one. A file that cannot be read is set aside under another name
-/// and the last good one is used. Nothing here throws: failures are logged.
+/// version before it stays beside it as the last good one. The file is read at the first access, once the game has
+/// had the chance to say what a whole entry is. A file that is not a regular one, is over its size cap, does not parse,
+/// does not match its digest or holds an entry that fails the check is unreadable: it is set aside under a new name,
+/// never overwritten, and the last good one is used. A copy becomes the last good one only once it has been read back
+/// as it was written. Nothing here throws: failures are logged.
 class PreferenceFile {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = Preferences::Value;
     using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Larger files are not read: no save of the game comes near it.
+    static constexpr size_t SIZE_CAP = 4 << 20;
 
     explicit PreferenceFile(const std::filesystem::path& folder);
 
-    const Value* Find(std::string_view key) const;
+    /// Applies to the reading of the file, and so has to come before the first access.
+    void SetEntryCheck(Preferences::EntryCheck check);
+    const Preferences::Recovery& Recovery();
+
+    const Value* Find(std::string_view key);
     void Set(std::string_view key, Value value);
     void Erase(std::string_view key);
     void Clear();
@@ -29,16 +41,28 @@ public:
     void Flush();
 
 private:
-    void SetAside();
-    void KeepAsLastGood() const;
+    struct Reading {
+        Values values;
+        std::string text;
+    };
+
+    Values& Opened();
+    std::optional<Reading> Read(const std::filesystem::path& path) const;
+    /// Gives the file at the path a new name beside it, and returns that name.
+    std::filesystem::path SetAside(const std::filesystem::path& path);
+    void KeepAsLastGood();
 
     std::filesystem::path m_Path;
     std::filesystem::path m_LastGoodPath;
+    Preferences::EntryCheck m_Check;
+    bool m_IsOpen = false;
     Values m_Values;
     bool m_Changed = false;
-    /// What is on disk could not be read, and so must never become the last good one.
-    bool m_Unreadable = false;
-    bool m_MustSetAside = false;
+    /// What the file held when it was last read or written; nothing while what is on disk is unreadable.
+    std::optional<std::string> m_OnDisk;
+    /// Files to set aside before anything is written: setting them aside failed at the opening.
+    std::vector<std::filesystem::path> m_ToSetAside;
+    Preferences::Recovery m_Recovery;
 };
 
 } // namespace Engine
