@@ -79,6 +79,7 @@ public:
     SCREEN(PopUpRaceWinStreak)
     SCREEN(PopUpWatchAdsDaily)
     SCREEN(PopUpRating)
+    SCREEN(PopUpSaveLost)
     SCREEN(PopUpLoseProgressWinStreak)
 
 #undef SCREEN

@@ -1,6 +1,7 @@
 // What the saved profile survives: the process killed in the middle of a save, a full disk, a folder that cannot be
 // written and a damaged file.
 #include "core/flow/GamePlayGroup.h"
+#include "core/store/SecurityPrefs.h"
 #include "engine/platform/Files.h"
 #include "playtest/Script.h"
 #include "support/Journey.h"
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <linux/capability.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <set>
 #include <spawn.h>
@@ -122,11 +124,12 @@ TEST(ExhaustiveSaving, EveryStartAfterTheGameIsKilledWhileSavingHasTheOldOrTheNe
         {
             GameProcess game(home.Path());
             // A start saves only its own time; the profile, with one more session, is saved as the game quits. Each
-            // save begins by keeping the file before it as the last good one, and ends by renaming the new one into
-            // place. The kills spread over the quitting save, which takes about a millisecond, and a little past it.
+            // save begins by keeping the file before it as the last good one, a rename too, and ends by renaming the
+            // new one into place. The kills spread over the quitting save, which takes about a millisecond, and a
+            // little past it.
             Await(watch, "preferences.json", IN_MOVED_TO);
             game.Terminate();
-            Await(watch, "preferences.last-good.json", IN_CREATE);
+            Await(watch, "preferences.last-good.json", IN_MOVED_TO);
             const auto delay = std::chrono::microseconds(kill % 25 * 70);
             for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < delay;)
                 ;
@@ -230,6 +233,72 @@ TEST_F(SavingFaults, ADamagedFileIsKeptAsideAndTheLastGoodProfileUsed) {
     EXPECT_EQ(Files::Read(File("preferences.unreadable-1.json")), damaged);
     EXPECT_EQ(GoldAfterRestart(), 200);
     EXPECT_FALSE(fs::exists(File("preferences.unreadable-2.json")));
+    EXPECT_FALSE(IsShown("PopUpSaveLost"));
+}
+
+/// The name of the profile's entry in the preferences file.
+std::string ProfileEntryName(const fs::path& file) {
+    const Json object = ParseJson(Files::Read(file).value());
+    for (const auto& [name, value] : object.items())
+        if (value.is_string() &&
+            SecurityPrefs::Decrypt(value.get<std::string>()).value_or("").starts_with("{\"current"))
+            return name;
+    throw Failure("{} holds no profile", file.string());
+}
+
+TEST_F(SavingFaults, AProfileEntryThatCannotBeReadIsDamageOfTheWholeFile) {
+    SaveGold(1);
+    const std::string name = ProfileEntryName(File("preferences.json"));
+    const std::string entry = ParseJson(Files::Read(File("preferences.json")).value())[name];
+    const std::string profile = ToJson(PlayerData());
+    const std::string level = R"({"level": "seven"})";
+    // Each keeps the file's JSON whole; with the file's digest gone, only the entry itself tells.
+    const std::vector<Json> damages = {
+        std::string(entry).replace(9, 1, entry[9] == 'Q' ? "R" : "Q"),
+        7,
+        nullptr,
+        "",
+        SecurityPrefs::Encrypt(profile + SecurityPrefs::MakeHash("another profile")),
+        SecurityPrefs::Encrypt(level + SecurityPrefs::MakeHash(level)),
+    };
+    int gold = 100;
+    for (size_t damage = 0; damage < damages.size(); ++damage) {
+        SaveGold(gold);
+        SaveGold(gold + 1);
+        driver.Quit();
+        Json file = ParseJson(Files::Read(File("preferences.json")).value());
+        file[name] = damages[damage];
+        file.erase("#digest");
+        Files::Write(File("preferences.json"), file.dump());
+        Start();
+        EXPECT_EQ(PlayerData().gold, gold + 1) << "damage " << damage;
+        EXPECT_TRUE(fs::exists(File(fmt::format("preferences.unreadable-{}.json", damage + 1)))) << "damage " << damage;
+        // Once a damaged file had been kept as the last good one, the second start after it had lost the profile.
+        EXPECT_EQ(GoldAfterRestart(), gold + 1) << "damage " << damage;
+        EXPECT_EQ(GoldAfterRestart(), gold + 1) << "damage " << damage;
+        EXPECT_FALSE(IsShown("PopUpSaveLost"));
+        gold += 100;
+    }
+}
+
+TEST_F(SavingFaults, WithBothCopiesDamagedANewGameBeginsAndThePlayerIsToldOnce) {
+    SaveGold(100);
+    SaveGold(200);
+    driver.Quit();
+    Files::Write(File("preferences.json"), "{\"gold\": 2");
+    Files::Write(File("preferences.last-good.json"), "{\"gold\": 1");
+    Start();
+    EXPECT_EQ(PlayerData().gold, 0);
+    WaitUntil([] { return CanTap("okButton"); });
+    EXPECT_TRUE(Sees("preferences.unreadable-1.json and preferences.unreadable-2.json"));
+    EXPECT_EQ(Files::Read(File("preferences.unreadable-1.json")), "{\"gold\": 2");
+    EXPECT_EQ(Files::Read(File("preferences.unreadable-2.json")), "{\"gold\": 1");
+    Tap("okButton");
+    WaitUntil([] { return !IsShown("PopUpSaveLost"); });
+    SaveGold(300);
+    EXPECT_EQ(GoldAfterRestart(), 300);
+    Wait(2);
+    EXPECT_FALSE(IsShown("PopUpSaveLost"));
 }
 
 } // namespace

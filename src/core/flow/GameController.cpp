@@ -5,6 +5,7 @@
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Input.h"
 #include "meta/daily/ScreenDailyChallenge.h"
+#include "meta/home/PopUpSaveLost.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
@@ -29,6 +30,7 @@ void GameController::InitGameplay() {
     UI().ShowScreen(UI().GetScreenHomeSaga());
     if (GetGame().isHaveUnpuzzleMode && PlayerData().level > 2)
         UI().ShowScreen(UI().GetScreenHome());
+    PopUpSaveLost::ShowIfLost();
 }
 
 void GameController::ShowHomeEnvironment() {

@@ -199,19 +199,23 @@ TEST(Preferences, AFailedWriteIsTriedAgainAtTheNextFlush) {
 
 TEST(Preferences, AKillAtAnyPointOfAFlushLeavesTheOldOrTheNew) {
     Log::SetFilter(LogLevel::Exception);
-    for (const bool damaged : {false, true}) {
+    constexpr char OLD[] = R"({"text": "old"})";
+    // The file and the last good one: a flush, one that sets the file aside first, and one that replaces a damaged
+    // last good file.
+    const std::pair<const char*, const char*> setups[] = {{OLD, "{}"}, {"?", OLD}, {OLD, "?"}};
+    for (const auto& [file, lastGood] : setups) {
         std::set<std::string> outcomes;
         Ending ending = Ending::Killed;
         for (int stop = 0; ending == Ending::Killed; ++stop) {
             const TemporaryFolder folder;
-            Files::Write(folder.Path() / "preferences.json", damaged ? "?" : R"({"text": "old"})");
-            Files::Write(folder.Path() / "preferences.last-good.json", damaged ? R"({"text": "old"})" : "{}");
+            Files::Write(folder.Path() / "preferences.json", file);
+            Files::Write(folder.Path() / "preferences.last-good.json", lastGood);
             ending = KillAtStop(stop, [&] { Store(folder.Path(), "new"); });
             outcomes.insert(Stored(folder.Path()));
         }
         if (ending == Ending::NotTraceable)
             GTEST_SKIP() << "This system does not let a process trace its child";
-        EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"}));
+        EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"})) << file << " " << lastGood;
     }
     Log::SetFilter(LogLevel::Warning);
 }

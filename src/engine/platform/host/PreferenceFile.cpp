@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -60,7 +61,9 @@ std::optional<PreferenceFile::Values> ToValues(std::string_view text) {
             values[key] = value.get<float>();
         else if (value.is_string())
             values[key] = value.get<std::string>();
-        else if (!value.is_null()) // Null is how a float that is not finite was written before the digest.
+        else if (value.is_null()) // How a float that is not finite was written before the digest.
+            values[key] = std::numeric_limits<float>::quiet_NaN();
+        else
             return std::nullopt;
     if (digest && *digest != Digest(ToObject(values)))
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "meta/giftbox/PopUpHomeGiftBox.h"
 #include "meta/home/PopUpHomeChallenge.h"
+#include "meta/home/PopUpSaveLost.h"
 #include "meta/home/ScreenHome.h"
 #include "meta/home/ScreenHomeSaga.h"
 #include "meta/home/ScreenShopGem.h"
@@ -77,6 +78,13 @@ void BuildChallengeIntro(PopUpHomeChallenge& popup) {
     panel.footer.Label("txtContinue", "Tap to continue", Kit::Outlined).Pulse();
 }
 
+void BuildSaveLostPopup(PopUpSaveLost& popup) {
+    auto panel = Kit::Popup(popup, "A fresh start", Kit::Blue);
+    panel.Picture("popups/save_lost");
+    popup.txtBody = panel.Paragraph("txtBody", PopUpSaveLost::Message({}));
+    popup.okButton = panel.Button("okButton", "OK").Icon("icons/check");
+}
+
 } // namespace
 
 void AddHomeScreens(Node& screens, Node& popups) {
@@ -86,6 +94,7 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddPopup(popups, BuildChallengeIntro);
     AddPopup(popups, BuildHomeSettings);
     AddPopup(popups, BuildRatingPopup);
+    AddPopup(popups, BuildSaveLostPopup);
     AddPopup(popups, BuildTicketPopup);
     AddPopup(popups, BuildGiftBoxPopup);
     AddPopup(popups, BuildAdLadder);
