@@ -2,6 +2,7 @@
 // written and a damaged file.
 #include "core/flow/GamePlayGroup.h"
 #include "core/store/SecurityPrefs.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "playtest/Script.h"
 #include "support/Journey.h"
@@ -12,6 +13,7 @@
 #include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <random>
 #include <set>
 #include <spawn.h>
 #include <sys/inotify.h>
@@ -299,6 +301,100 @@ TEST_F(SavingFaults, WithBothCopiesDamagedANewGameBeginsAndThePlayerIsToldOnce) 
     EXPECT_EQ(GoldAfterRestart(), 300);
     Wait(2);
     EXPECT_FALSE(IsShown("PopUpSaveLost"));
+}
+
+/// Damages the preferences in every way that a disk, a crash or a curious player can, many times over, and starts the
+/// game on each damaged folder as the player's next start would.
+class ExhaustiveDamage : public SavingFaults {
+protected:
+    static constexpr int TRIES = 1000;
+
+    ExhaustiveDamage() {
+        SaveGold(OLDER_GOLD);
+        SaveGold(NEWER_GOLD);
+        m_EntryName = ProfileEntryName(File("preferences.json"));
+        driver.Quit();
+        m_Newer = Files::Read(File("preferences.json")).value();
+        m_Older = Files::Read(File("preferences.last-good.json")).value();
+    }
+
+    /// The gold of the profile that a start finds after the damage, which is undone after it.
+    int GoldAfter(const std::string& newer, const std::string& older, bool* isToldOfLoss = nullptr) {
+        for (const auto& entry : fs::directory_iterator(platform.dataFolder))
+            if (entry.path().filename().string().starts_with("preferences."))
+                fs::remove(entry.path());
+        Files::Write(File("preferences.json"), newer);
+        Files::Write(File("preferences.last-good.json"), older);
+        Start();
+        const int gold = PlayerData().IsFirstTime() ? -1 : PlayerData().gold;
+        if (isToldOfLoss)
+            *isToldOfLoss = IsShown("PopUpSaveLost");
+        driver.Quit();
+        return gold;
+    }
+
+    /// Where in the file the profile's encrypted text lies.
+    std::pair<size_t, size_t> EntrySpan() const {
+        const size_t name = m_Newer.find(m_EntryName);
+        const size_t start = m_Newer.find('"', name + m_EntryName.size() + 1) + 1;
+        return {start, m_Newer.find('"', start) - start};
+    }
+
+    static constexpr int OLDER_GOLD = 100;
+    static constexpr int NEWER_GOLD = 200;
+    std::string m_EntryName;
+    std::string m_Newer;
+    std::string m_Older;
+    std::mt19937 m_Random{20261229};
+};
+
+TEST_F(ExhaustiveDamage, EveryStartHasTheLastSavedProfileOrTheOneBefore) {
+    Engine::Log::SetEcho(Engine::LogLevel::Exception);
+    const auto [entryStart, entryLength] = EntrySpan();
+    std::map<std::string, std::map<int, int>> outcomes;
+    const auto damage = [&](const std::string& kind, const std::function<std::string()>& damaged) {
+        for (int attempt = 0; attempt < TRIES; ++attempt) {
+            const std::string file = damaged();
+            const int gold = GoldAfter(file, m_Older);
+            ASSERT_TRUE(gold == NEWER_GOLD || gold == OLDER_GOLD)
+                << kind << " " << attempt << " left " << (gold < 0 ? "a new profile" : fmt::format("{} gold", gold));
+            ++outcomes[kind][gold];
+        }
+    };
+    damage("bit flips", [&] {
+        std::string file = m_Newer;
+        file[m_Random() % file.size()] ^= static_cast<char>(1 << m_Random() % 8);
+        return file;
+    });
+    damage("cuts", [&] { return m_Newer.substr(0, m_Random() % m_Newer.size()); });
+    damage("swaps in the entry", [&] {
+        std::string file = m_Newer;
+        std::swap(file[entryStart + m_Random() % entryLength], file[entryStart + m_Random() % entryLength]);
+        return file;
+    });
+    for (auto& [kind, golds] : outcomes)
+        std::cout << kind << ": " << golds[NEWER_GOLD] << " kept the last profile, " << golds[OLDER_GOLD]
+                  << " the one before\n";
+    Engine::Log::SetEcho(Engine::LogLevel::Error);
+}
+
+TEST_F(ExhaustiveDamage, WithTheLastGoodCopyDamagedTooBothAreKeptAside) {
+    Engine::Log::SetEcho(Engine::LogLevel::Exception);
+    for (int attempt = 0; attempt < TRIES / 10; ++attempt) {
+        // Cut before the closing brace, each is sure to be unreadable.
+        const std::string newer = m_Newer.substr(0, m_Random() % m_Newer.rfind('}'));
+        std::string older = m_Older;
+        older[m_Random() % older.rfind('}')] ^= static_cast<char>(1 << m_Random() % 8);
+        bool isToldOfLoss = false;
+        const int gold = GoldAfter(newer, older, &isToldOfLoss);
+        if (gold == OLDER_GOLD)
+            continue; // The flip left the older file's values as they were.
+        ASSERT_EQ(gold, -1) << attempt;
+        EXPECT_TRUE(isToldOfLoss) << attempt;
+        EXPECT_EQ(Files::Read(File("preferences.unreadable-1.json")), newer) << attempt;
+        EXPECT_EQ(Files::Read(File("preferences.unreadable-2.json")), older) << attempt;
+    }
+    Engine::Log::SetEcho(Engine::LogLevel::Error);
 }
 
 } // namespace
