@@ -17,6 +17,7 @@
 #include <set>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -60,6 +61,8 @@ public:
 
     /// Asks the game to quit, as closing its window does.
     void Terminate() const;
+    /// Whether the game ends within that many seconds.
+    bool Ends(int seconds);
 
     void Kill() {
         if (m_Id <= 0)
@@ -89,6 +92,15 @@ void Await(int watch, std::string_view name, uint32_t events) {
 
 void GameProcess::Terminate() const {
     kill(m_Id, SIGTERM);
+}
+
+bool GameProcess::Ends(int seconds) {
+    for (int tries = seconds * 100; tries > 0; --tries, usleep(10'000))
+        if (waitpid(m_Id, nullptr, WNOHANG) == m_Id) {
+            m_Id = 0;
+            return true;
+        }
+    return false;
 }
 
 struct Profile {
@@ -151,6 +163,30 @@ TEST(ExhaustiveSaving, EveryStartAfterTheGameIsKilledWhileSavingHasTheOldOrTheNe
     std::cout << "the kills left " << outcomes["old"] << " old profiles and " << outcomes["new"] << " new ones\n";
 }
 
+TEST(DataFolderFaults, PipesInPlaceOfItsFilesNeitherHoldUpNorEndTheGame) {
+    const TemporaryFolder home;
+    const fs::path folder = home.Path() / "Zoomjam";
+    fs::create_directories(folder / "services");
+    const char* pipes[] = {"advertising-id.txt", "preferences.json.new", "services/analytics.jsonl",
+                           "remote-config.json"};
+    for (const char* name : pipes)
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0644), 0) << name;
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO);
+    {
+        GameProcess game(home.Path());
+        // Saved once the first frames have run.
+        Await(watch, "preferences.json", IN_MOVED_TO);
+        game.Terminate();
+        EXPECT_TRUE(game.Ends(20));
+    }
+    close(watch);
+    EXPECT_GT(NextStart(folder).storedSession, 0);
+    for (const char* name : pipes)
+        EXPECT_TRUE(fs::is_fifo(folder / name) || std::string_view(name) == "preferences.json.new") << name;
+}
+
 class SavingFaults : public Journey, public GameAccess {
 protected:
     SavingFaults() { Start(); }
@@ -169,18 +205,57 @@ protected:
     }
 };
 
+/// Lets no file grow past a few bytes for as long as it lives, so that a write fails as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_Saved);
+        m_Handler = signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{16, m_Saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_Saved);
+        signal(SIGXFSZ, m_Handler);
+    }
+
+private:
+    rlimit m_Saved{};
+    sighandler_t m_Handler;
+};
+
 TEST_F(SavingFaults, AFullDiskLosesNothingSavedBeforeAndTheSaveIsDoneOnceThereIsRoom) {
     SaveGold(100);
-    // Each save writes a new file first, and the disk has no room for it.
-    fs::create_symlink("/dev/full", File("preferences.json.new"));
-    SaveGold(200);
-    EXPECT_TRUE(Logged("No space left on device"));
-    EXPECT_EQ(GoldAfterRestart(), 100);
-    EXPECT_FALSE(PlayerData().IsFirstTime());
+    {
+        // Each save writes a new file first, and it cannot be written whole.
+        const FullDisk full;
+        SaveGold(200);
+        EXPECT_TRUE(Logged("File too large"));
+        EXPECT_EQ(GoldAfterRestart(), 100);
+        EXPECT_FALSE(PlayerData().IsFirstTime());
+    }
 
-    fs::remove(File("preferences.json.new"));
     SaveGold(300);
     EXPECT_EQ(GoldAfterRestart(), 300);
+}
+
+TEST_F(SavingFaults, WhatStandsInPlaceOfTheNewFileNeitherStopsTheSaveNorTakesIt) {
+    const TemporaryFolder outside;
+    Files::Write(outside.Path() / "elsewhere.json", "kept");
+    const fs::path draft = File("preferences.json.new");
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a link", [&] { fs::create_symlink(outside.Path() / "elsewhere.json", draft); }},
+        // Not emptied: the save goes to another new file.
+        {"a folder", [&] { fs::create_directories(draft / "inside"); }},
+    };
+    int gold = 100;
+    for (const auto& [name, put] : obstacles) {
+        put();
+        SaveGold(++gold);
+        EXPECT_EQ(GoldAfterRestart(), gold) << name;
+        EXPECT_EQ(fs::symlink_status(File("preferences.json")).type(), fs::file_type::regular) << name;
+        EXPECT_EQ(Files::Read(outside.Path() / "elsewhere.json"), "kept") << name;
+    }
 }
 
 /// Takes away this thread's power to write where the permissions forbid it, as root has.

@@ -1,6 +1,7 @@
 #include "services/ServicesTest.h"
 
 #include "engine/platform/Files.h"
+#include "sdk/local/LocalRemoteConfig.h"
 
 using namespace Vorn;
 
@@ -37,6 +38,25 @@ TEST_F(RemoteValues, OnlyConfiguredOnesOutliveTheRunAndAFailedFetch) {
         EXPECT_FALSE(Remote().HasKey("Extra"));
     }
     EXPECT_EQ(Raised(EventList::Service::REMOTE_CONFIG_LOADED), 4);
+}
+
+TEST_F(RemoteValues, AFileTooLargeOrThroughALinkIsAFailedFetch) {
+    Serve(R"({"lives_android": 7})");
+    const TemporaryFolder outside;
+    const std::filesystem::path path = platform.dataFolder / "remote-config.json";
+    std::string huge = R"({"lives_android": 3)";
+    for (int member = 0; huge.size() <= Sdk::Local::LocalRemoteConfig::MAX_BYTES; ++member)
+        huge += fmt::format(R"(, "m{}": {})", member, member);
+    Serve(huge + '}');
+    EXPECT_EQ(Remote().GetInt("Lives", 0), 7);
+    EXPECT_TRUE(Logged(path.string() + " is larger than"));
+
+    std::filesystem::remove(path);
+    Files::Write(outside.Path() / "values.json", R"({"lives_android": 3})");
+    std::filesystem::create_symlink(outside.Path() / "values.json", path);
+    Boot();
+    EXPECT_EQ(Remote().GetInt("Lives", 0), 7);
+    EXPECT_TRUE(Logged(path.string() + " is not a readable file"));
 }
 
 TEST_F(RemoteValues, OneThatDoesNotParseFallsThroughToTheLocalCopy) {

@@ -39,10 +39,20 @@ TEST_F(Support, TheMailCarriesTheNewestLogLinesAndBothRecordsEncrypted) {
 
 TEST_F(Support, TheMailOpensEvenWhenTheLogCannotBeWritten) {
     Boot();
-    std::filesystem::create_directory(platform.dataFolder / "log.txt");
+    const std::filesystem::path path = platform.dataFolder / "log.txt";
+    const TemporaryFolder outside;
+    Files::Write(outside.Path() / "kept.txt", "kept");
+    std::filesystem::create_directory(path);
     Services().SendEmail();
     EXPECT_TRUE(Logged("Log file is in use"));
     EXPECT_EQ(platform.mails.size(), 1u);
+
+    // Nor is it written through a link.
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(outside.Path() / "kept.txt", path);
+    Services().SendEmail();
+    EXPECT_EQ(platform.mails.size(), 2u);
+    EXPECT_EQ(Files::Read(outside.Path() / "kept.txt"), "kept");
 }
 
 TEST_F(Support, TheReviewPromptNeedsItsInfoFromTheStart) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -208,21 +209,115 @@ private:
     std::string m_Path;
 };
 
+/// The library's message without its code.
+std::string ErrorMessage(const Json::exception& error) {
+    const std::string_view message = error.what();
+    return std::string(message.substr(message.find(' ') + 1));
+}
+
+/// Builds the tree of a text in one pass. The library's own builder looks up every member's name among all those
+/// before it, so that an object of n members took n * n steps, and a large file from outside froze the game; here an
+/// object past a few members keeps an index by name. As there, a name given twice keeps its first place and takes the
+/// last value.
+class TreeBuilder {
+public:
+    using String = Json::string_t;
+
+    Json Result() { return std::move(m_Root); }
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const String&) { return Add(value); }
+    bool string(String& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+    bool start_object(size_t) { return Open(Json::object()); }
+    bool key(String& name) {
+        m_Key = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(size_t) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
+
+    [[noreturn]] bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
+        throw JsonError(ErrorMessage(error));
+    }
+
+private:
+    using Members = Json::object_t::Container;
+
+    static constexpr size_t INDEXED_SIZE = 16;
+
+    struct Container {
+        Json* tree;
+        std::unordered_map<String, size_t> index;
+    };
+
+    bool Open(Json&& empty) {
+        // Copying and destroying a tree recurse, so a hostile text could otherwise overflow the stack.
+        if (m_Open.size() > size_t{MAX_DEPTH})
+            throw JsonError("nested too deeply");
+        m_Open.push_back({Place(std::move(empty)), {}});
+        return true;
+    }
+
+    bool Close() {
+        m_Open.pop_back();
+        return true;
+    }
+
+    bool Add(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    Json* Place(Json&& value) {
+        if (m_Open.empty())
+            return &(m_Root = std::move(value));
+        Container& container = m_Open.back();
+        if (container.tree->is_array())
+            return &container.tree->get_ref<Json::array_t&>().emplace_back(std::move(value));
+        // As a list: the object's own operations are the ones that search.
+        auto& members = static_cast<Members&>(container.tree->get_ref<Json::object_t&>());
+        if (const auto found = Find(container, members); found < members.size())
+            return &(members[found].second = std::move(value));
+        if (members.size() == INDEXED_SIZE)
+            for (size_t member = 0; member < members.size(); ++member)
+                container.index.emplace(members[member].first, member);
+        if (!container.index.empty())
+            container.index.emplace(m_Key, members.size());
+        return &members.emplace_back(std::move(m_Key), std::move(value)).second;
+    }
+
+    /// The place of the member named by the current key, or the number of members when there is none.
+    size_t Find(const Container& container, const Members& members) const {
+        if (!container.index.empty()) {
+            const auto found = container.index.find(m_Key);
+            return found == container.index.end() ? members.size() : found->second;
+        }
+        size_t member = 0;
+        while (member < members.size() && members[member].first != m_Key)
+            ++member;
+        return member;
+    }
+
+    Json m_Root;
+    std::vector<Container> m_Open;
+    String m_Key;
+};
+
 } // namespace
 
 Json ParseJson(std::string_view text) {
-    // Copying a tree recurses, so a hostile text could otherwise overflow the stack.
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_DEPTH)
-            throw JsonError("nested too deeply");
-        return true;
-    };
+    TreeBuilder builder;
     try {
-        return Json::parse(text, limitDepth);
+        Json::sax_parse(text, &builder);
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
+        throw JsonError(ErrorMessage(error));
     }
+    return builder.Result();
 }
 
 void ReadJsonTree(const Json& tree, Value target) {

@@ -19,8 +19,15 @@ FetchResult Failure() {
 }
 
 FetchResult ReadValues() {
+    const std::filesystem::path path = Device::DataFolder() / LocalRemoteConfig::FILE_NAME;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+        return {FetchStatus::Success, Clock::Now().ToString(), {}};
+    const std::optional<std::string> text = Files::Read(path, LocalRemoteConfig::MAX_BYTES);
+    if (!text)
+        return Failure();
     try {
-        const Json values = ParseJson(Files::Read(Device::DataFolder() / LocalRemoteConfig::FILE_NAME).value_or("{}"));
+        const Json values = ParseJson(*text);
         if (!values.is_object())
             throw JsonError("expected an object");
         FetchResult result{FetchStatus::Success, Clock::Now().ToString(), {}};

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {
@@ -113,6 +114,43 @@ TEST(Json, ConfigurationErrorsNameFileAndField) {
             EXPECT_STREQ(error.what(), message);
         }
     }
+}
+
+TEST(Json, ParsingKeepsMemberOrderAndTheLastOfTwinMembers) {
+    EXPECT_EQ(ParseJson(R"({"b":1,"a":[{"y":2,"x":{}}],"b":{"c":3},"d":null})").dump(),
+              R"({"b":{"c":3},"a":[{"y":2,"x":{}}],"d":null})");
+    // Past the size where members are found by name rather than one by one.
+    std::string text = "{";
+    for (int member = 0; member < 100000; ++member)
+        text += fmt::format(R"("m{}":{},)", member % 70000, member);
+    text.back() = '}';
+    const Json tree = ParseJson(text);
+    ASSERT_EQ(tree.size(), 70000u);
+    EXPECT_EQ(tree.begin().key(), "m0");
+    EXPECT_EQ(tree.begin().value(), 70000);
+    EXPECT_EQ(tree.get_ref<const Json::object_t&>().back().first, "m69999");
+    EXPECT_EQ(tree.at("m29999"), 99999);
+    EXPECT_EQ(tree.at("m30000"), 30000);
+}
+
+TEST(Json, ParsingRefusesBrokenAndDeepTexts) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "unexpected end of input"},
+        {R"({"a":1,})", "syntax error"},
+        {"[1] 2", "expected end of input"},
+        {"1e999", "number overflow"},
+        {std::string(66, '[') + std::string(66, ']'), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ParseJson(text);
+            ADD_FAILURE() << text;
+        } catch (const JsonError& error) {
+            EXPECT_NE(std::string_view(error.what()).find(message), std::string_view::npos) << error.what();
+            EXPECT_FALSE(std::string_view(error.what()).starts_with("[json")) << error.what();
+        }
+    }
+    EXPECT_EQ(ParseJson(std::string(64, '[') + "1" + std::string(64, ']')).dump().size(), 129u);
 }
 
 TEST(Json, WriteMemberReplacesAListAndRefusesUnknownNames) {

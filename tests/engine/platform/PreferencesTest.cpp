@@ -185,14 +185,15 @@ TEST(Preferences, AFileThatIsNotAsItWasWrittenIsNeverKeptAsTheLastGoodOne) {
 TEST(Preferences, AFailedWriteIsTriedAgainAtTheNextFlush) {
     const TemporaryFolder folder;
     Store(folder.Path(), "old");
-    const fs::path obstacle = folder.Path() / "preferences.json.new";
-    fs::create_directory(obstacle);
     PreferenceFile file(folder.Path());
     file.Set("text", "new");
+    // Gone for a moment, as on a disk that was taken out.
+    const fs::path away = folder.Path().string() + "-away";
+    fs::rename(folder.Path(), away);
     file.Flush();
+    fs::rename(away, folder.Path());
     EXPECT_EQ(Stored(folder.Path()), "old");
 
-    fs::remove(obstacle);
     file.Flush();
     EXPECT_EQ(Stored(folder.Path()), "new");
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 namespace Engine {
 
@@ -10,9 +11,16 @@ namespace Engine {
 class FileDescriptor {
 public:
     FileDescriptor(const std::filesystem::path& path, int flags) : m_Id(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    /// Takes over a file opened elsewhere.
+    explicit FileDescriptor(int id) : m_Id(id) {}
     ~FileDescriptor() {
         if (m_Id >= 0)
             close(m_Id);
+    }
+    FileDescriptor(FileDescriptor&& other) noexcept : m_Id(std::exchange(other.m_Id, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(m_Id, other.m_Id);
+        return *this;
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;

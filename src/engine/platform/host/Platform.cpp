@@ -1,8 +1,6 @@
 #include "engine/platform/host/Platform.h"
 
-#include <fmt/format.h>
 #include <stdexcept>
-#include <sys/file.h>
 
 namespace Engine {
 namespace {
@@ -15,13 +13,6 @@ std::filesystem::path Created(std::filesystem::path folder) {
 }
 
 } // namespace
-
-// The kernel drops the lock with the process, so a crash never leaves a stale one behind.
-Platform::FolderLock::FolderLock(const std::filesystem::path& folder, const std::string& productName)
-    : FileDescriptor(folder, O_RDONLY | O_DIRECTORY) {
-    if (flock(Id(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw std::runtime_error(fmt::format("{} is already running on {}", productName, folder.string()));
-}
 
 Platform::Platform(Product identity, std::filesystem::path folder)
     : dataFolder(Created(std::move(folder))), m_Lock(dataFolder, identity.name), product(std::move(identity)),

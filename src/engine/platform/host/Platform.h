@@ -3,7 +3,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/host/FileDescriptor.h"
+#include "engine/platform/host/FolderLock.h"
 #include "engine/platform/host/InputQueue.h"
 #include "engine/platform/host/PreferenceFile.h"
 #include "engine/platform/host/Product.h"
@@ -40,9 +40,7 @@ public:
 
 private:
     /// Comes before the preferences, which must not be touched while another copy holds them.
-    struct FolderLock : FileDescriptor {
-        FolderLock(const std::filesystem::path& folder, const std::string& productName);
-    } m_Lock;
+    FolderLock m_Lock;
 
 public:
     Product product;
