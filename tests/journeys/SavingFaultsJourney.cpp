@@ -408,6 +408,20 @@ protected:
         return gold;
     }
 
+    void ExpectEveryStartToHaveAProfile(const std::function<std::string()>& damaged) {
+        Engine::Log::SetEcho(Engine::LogLevel::Exception);
+        std::map<int, int> outcomes;
+        for (int attempt = 0; attempt < TRIES; ++attempt) {
+            const int gold = GoldAfter(damaged(), m_Older);
+            ASSERT_TRUE(gold == NEWER_GOLD || gold == OLDER_GOLD)
+                << "attempt " << attempt << " left " << (gold < 0 ? "a new profile" : fmt::format("{} gold", gold));
+            ++outcomes[gold];
+        }
+        std::cout << outcomes[NEWER_GOLD] << " starts had the last profile, " << outcomes[OLDER_GOLD]
+                  << " the one before\n";
+        Engine::Log::SetEcho(Engine::LogLevel::Error);
+    }
+
     /// Where in the file the profile's encrypted text lies.
     std::pair<size_t, size_t> EntrySpan() const {
         const size_t name = m_Newer.find(m_EntryName);
@@ -423,34 +437,25 @@ protected:
     std::mt19937 m_Random{20261229};
 };
 
-TEST_F(ExhaustiveDamage, EveryStartHasTheLastSavedProfileOrTheOneBefore) {
-    Engine::Log::SetEcho(Engine::LogLevel::Exception);
-    const auto [entryStart, entryLength] = EntrySpan();
-    std::map<std::string, std::map<int, int>> outcomes;
-    const auto damage = [&](const std::string& kind, const std::function<std::string()>& damaged) {
-        for (int attempt = 0; attempt < TRIES; ++attempt) {
-            const std::string file = damaged();
-            const int gold = GoldAfter(file, m_Older);
-            ASSERT_TRUE(gold == NEWER_GOLD || gold == OLDER_GOLD)
-                << kind << " " << attempt << " left " << (gold < 0 ? "a new profile" : fmt::format("{} gold", gold));
-            ++outcomes[kind][gold];
-        }
-    };
-    damage("bit flips", [&] {
+TEST_F(ExhaustiveDamage, AfterABitFlipEveryStartHasTheLastSavedProfileOrTheOneBefore) {
+    ExpectEveryStartToHaveAProfile([&] {
         std::string file = m_Newer;
         file[m_Random() % file.size()] ^= static_cast<char>(1 << m_Random() % 8);
         return file;
     });
-    damage("cuts", [&] { return m_Newer.substr(0, m_Random() % m_Newer.size()); });
-    damage("swaps in the entry", [&] {
+}
+
+TEST_F(ExhaustiveDamage, AfterACutEveryStartHasTheLastSavedProfileOrTheOneBefore) {
+    ExpectEveryStartToHaveAProfile([&] { return m_Newer.substr(0, m_Random() % m_Newer.size()); });
+}
+
+TEST_F(ExhaustiveDamage, AfterASwapInTheProfileEveryStartHasTheLastSavedProfileOrTheOneBefore) {
+    const auto [start, length] = EntrySpan();
+    ExpectEveryStartToHaveAProfile([&] {
         std::string file = m_Newer;
-        std::swap(file[entryStart + m_Random() % entryLength], file[entryStart + m_Random() % entryLength]);
+        std::swap(file[start + m_Random() % length], file[start + m_Random() % length]);
         return file;
     });
-    for (auto& [kind, golds] : outcomes)
-        std::cout << kind << ": " << golds[NEWER_GOLD] << " kept the last profile, " << golds[OLDER_GOLD]
-                  << " the one before\n";
-    Engine::Log::SetEcho(Engine::LogLevel::Error);
 }
 
 TEST_F(ExhaustiveDamage, WithTheLastGoodCopyDamagedTooBothAreKeptAside) {
