@@ -169,4 +169,11 @@ TEST_F(AdLadderJourney, PaysEachPrizeOnceAndStartsAgainAtMidnight) {
     EXPECT_EQ(ladder.levelBarFill->FillAmount(), 0);
 }
 
+TEST_F(AdLadderJourney, ItsGemCounterLiesClearOfThePlayButtonBeneath) {
+    StartAt(7, "flag isLimitRewardAds true");
+    Tap("btnWatchAdsDaily");
+    Wait(1);
+    EXPECT_FALSE(Overlap("PopUpWatchAdsDaily/txtCurrentGem", "ScreenHomeSaga/btnPlay"));
+}
+
 } // namespace

@@ -116,6 +116,37 @@ TEST_F(LevelPopups, AnExtraLifeIsSavedForTheNextLevels) {
     EXPECT_TRUE(GamePlay().IsPlaying());
 }
 
+TEST_F(LevelPopups, AGemCounterLiesClearOfTheHudBeneathIt) {
+    const auto expectClearOfHud = [](std::string_view counter) {
+        for (const char* name : {"plate", "txtLevel", "btnReplay", "btnSettings", "groupImageLevelTimer"}) {
+            const std::string beneath = fmt::format("ScreenInGame/{}", name);
+            if (IsShown(beneath)) {
+                EXPECT_FALSE(Overlap(counter, beneath)) << counter << " over " << name;
+            }
+        }
+    };
+    // The hard level's title carries a trophy, which makes it the widest.
+    StartWith();
+    Run("set helperHintAmount 0");
+    for (const char* level : {"Normal 7", "ChallengeHard 12"}) {
+        SCOPED_TRACE(level);
+        Play(level);
+        Tap("btnHint");
+        Wait(1);
+        expectClearOfHud("PopUpHelperGemHint/btnEnergyBar");
+        Tap("PopUpHelperGemHint/btnClose");
+    }
+
+    StartWith({"hasLifeCollision true"});
+    Play("Normal 6");
+    Wait(1);
+    expectClearOfHud("PopUpBoosterLife/btnEnergyBar");
+    Tap("PopUpBoosterLife/btnClose");
+    Tap("btnAddHeart");
+    Wait(1);
+    expectClearOfHud("PopUpExtraLife/btnEnergyBar");
+}
+
 TEST_F(LevelPopups, AReplayComesAfterItsInterstitialAndTakesALife) {
     StartWith({"hasLifeToPlay true"});
     Play("Normal 12");

@@ -3,6 +3,7 @@
 #include "core/config/ShopConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
@@ -93,6 +94,30 @@ TEST_F(ShopJourney, AnAdMakesUpThePriceOfTheLastTrailWhichTheListScrollsTo) {
     Tap("btnShopCar");
     EXPECT_TRUE(IsShown("tabTrails") && !IsShown("tabCars"));
     EXPECT_FALSE(CanTap("btnRandom"));
+}
+
+TEST_F(ShopJourney, ThePodiumShowsThePlayersCarAndOnTheTrailsTabTheTrailBehindIt) {
+    StartAt(6, "set unlockedCarSkin [0,2]\nset currentSkinIndex 2\nset unlockedTrail [0,3]\nset currentTrailIndex 3");
+    const auto pictureOf = [](std::string_view name) {
+        return Playtest::FindNodes(name).at(0)->Get<Image>()->GetSprite().Name();
+    };
+    const std::string car = Catalogue().carItemData[2].imgDisplay.Name();
+    Tap("btnShopCar");
+    EXPECT_EQ(pictureOf("podium/imgItem"), car);
+    EXPECT_FALSE(IsShown("podium/imgTrail"));
+
+    Tap("btnTabTrails");
+    EXPECT_EQ(pictureOf("podium/imgItem"), car);
+    EXPECT_EQ(pictureOf("podium/imgTrail"), "trails/flames");
+    for (const char* cell : {"trail3/imgCar", "trail5/imgCar"})
+        EXPECT_EQ(pictureOf(cell), car) << cell;
+    Tap("trail0");
+    EXPECT_EQ(pictureOf("podium/imgTrail"), "trails/smoke");
+
+    Tap("btnTabCars");
+    Tap("car0");
+    EXPECT_EQ(pictureOf("podium/imgItem"), Catalogue().carItemData[0].imgDisplay.Name());
+    EXPECT_FALSE(IsShown("podium/imgTrail"));
 }
 
 TEST_F(ShopJourney, OnlyAnOwnedItemIsPutToUseAndACarIsNewForADay) {

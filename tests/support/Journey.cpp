@@ -1,5 +1,7 @@
 #include "support/Journey.h"
 
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
 #include "playtest/Script.h"
 #include "support/Contains.h"
 
@@ -41,6 +43,23 @@ void Journey::Tap(std::string_view name) {
 
 bool Journey::Sees(std::string_view text) {
     return AnyContains(Texts(), text);
+}
+
+bool Journey::Overlap(std::string_view name, std::string_view other) {
+    // What is drawn of the node and of everything shown under it, such as an icon that stands out of its plate.
+    const auto drawnRect = [](std::string_view it) {
+        const auto nodes = Playtest::FindNodes(it);
+        if (nodes.empty())
+            throw std::runtime_error(fmt::format("{} is not shown", it));
+        std::optional<Engine::Rect> box;
+        for (const Engine::Graphic* graphic : nodes[0]->GetAllInChildren<Engine::Graphic>()) {
+            const Engine::Rect rect = Engine::RectTransform::Of(graphic->GetNode()).ScreenRect();
+            box = box ? Engine::Rect::FromCorners(glm::min(box->Min(), rect.Min()), glm::max(box->Max(), rect.Max()))
+                      : rect;
+        }
+        return box.value_or(Engine::RectTransform::Of(*nodes[0]).ScreenRect());
+    };
+    return drawnRect(name).Overlaps(drawnRect(other));
 }
 
 bool Journey::Logged(std::string_view text) const {

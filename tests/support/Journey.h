@@ -32,6 +32,8 @@ protected:
     static std::vector<std::string> Texts() { return Playtest::VisibleTexts(); }
     /// Whether a visible text contains this one.
     static bool Sees(std::string_view text);
+    /// Whether what is drawn of the first shown nodes of those names overlaps on the screen. Both must be shown.
+    static bool Overlap(std::string_view name, std::string_view other);
     /// Whether a log message so far contains the text.
     bool Logged(std::string_view text) const;
 

@@ -74,13 +74,15 @@ void ScreenShop::RefreshTab() {
     const bool isCars = m_CurrentTab == TAB_CAR;
     const std::vector<int>& owned = isCars ? player.unlockedCarSkin : player.unlockedTrail;
     const int equippedId = isCars ? player.currentSkinIndex : player.currentTrailIndex;
+    const Sprite& car = Catalogue().GetCarData().imgDisplay;
     for (UIShopItem* cell : isCars ? listItemCar : listItemTrail) {
         cell->Display(owned, equippedId);
         if (isCars && GetGame().sagaMapVersion == 3)
             cell->DisplaySagaMapV3(owned);
-        if (cell->data->id == equippedId)
-            podium->Display(cell->data->imgDisplay);
+        if (!isCars)
+            cell->ShowCar(car);
     }
+    podium->Display(car, isCars ? Sprite() : Catalogue().trailItemData.at(equippedId).imgDisplay);
 }
 
 void ScreenShop::ItemClickResponse(const std::vector<int>& ownedList, const ItemData& item, int& equippedId) {

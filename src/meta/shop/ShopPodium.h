@@ -6,18 +6,25 @@
 
 namespace Vorn {
 
-/// The stand above the shop's lists, onto which the item in use drops whenever it changes.
+/// The stand above the shop's lists. The player's car stands on it, with the trail in use behind it on the trails
+/// tab, and drops anew whenever either changes.
 class ShopPodium : public GameBehaviour {
 public:
-    void Display(const Sprite& picture) {
-        if (imgItem->GetSprite() == picture)
+    /// An empty trail shows the car alone.
+    void Display(const Sprite& car, const Sprite& trail = {}) {
+        if (imgItem->GetSprite() == car && imgTrail->GetSprite() == trail &&
+            imgTrail->GetNode().IsActiveSelf() == bool(trail))
             return;
-        imgItem->SetSprite(picture);
+        imgItem->SetSprite(car);
+        imgTrail->SetSprite(trail);
+        SetActive(imgTrail, bool(trail));
         skeleton->SetAnimation(0, "drop", false);
         skeleton->AddAnimation(0, "idle", true, 0);
     }
 
     Ref<Image> imgItem;
+    /// Under the car's picture, so that it drops with the car, and drawn behind it.
+    Ref<Image> imgTrail;
     Ref<Skeleton> skeleton;
 };
 

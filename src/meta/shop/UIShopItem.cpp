@@ -38,6 +38,11 @@ void UIShopItem::DisplayTextNew(const std::vector<int>& ownedList, const std::ma
         SetActive(txtNew, (Clock::Now() - DateTime(unlocked->second)).ticks <= TimeSpan::TICKS_PER_DAY);
 }
 
+void UIShopItem::ShowCar(const Sprite& car) {
+    for (Image* image : imgCars)
+        image->SetSprite(car);
+}
+
 void UIShopItem::OnClick() {
     Services().PushEvent(TrackingEvent::ClickBtnCollection(data->idEvent));
 }

@@ -19,6 +19,8 @@ public:
     /// Labels an item as new for a day after it was unlocked. Without a recorded moment the label stays as it is.
     void DisplayTextNew(const std::vector<int>& ownedList, const std::map<int, int64_t>& unlockTimes);
     void OnClick();
+    /// Puts that car in front of a trail; a car's cell has none.
+    void ShowCar(const Sprite& car);
 
     const ItemData* data = nullptr;
     Ref<Button> btn;
@@ -32,6 +34,8 @@ public:
     Ref<Text> txtLevelUnlock;
     Ref<Image> imgIconGiftBox;
     Ref<Image> txtNew;
+    /// The player's car, on the locked and on the owned look of a trail.
+    std::vector<Ref<Image>> imgCars;
 
 private:
     void Start() override { btn->onClick.Add(*this, &UIShopItem::OnClick); }

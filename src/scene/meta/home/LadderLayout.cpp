@@ -72,8 +72,10 @@ void BuildAdLadder(PopUpWatchAdsDaily& popup) {
     popup.btnClose = panel.Close();
     panel.Paragraph("txtBody", "Each <sprite=icons/ad> that helps you in a level is a step up.");
     const auto board = panel.Group("board").Size(780, 930);
-    popup.txtResetTime = panel.Pill("txtResetTime", "", 42);
-    const auto gems = Kit::CurrencyCounter(panel.footer, "txtCurrentGem", Kit::Currency::Gem);
+    // In the panel: under it lies the home's start button.
+    const auto bottom = panel.Row(40);
+    popup.txtResetTime = bottom.Pill("txtResetTime", "", 42);
+    const auto gems = Kit::CurrencyCounter(bottom, "txtCurrentGem", Kit::Currency::Gem);
 
     popup.smallPrize = AddPrize(board, 0, gems);
     popup.bigPrize = AddPrize(board, 1, gems);

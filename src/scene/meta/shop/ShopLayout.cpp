@@ -32,7 +32,12 @@ void AddMarks(UIShopItem& item, const Kit::Element& cell) {
     item.txtNew = rosette;
 }
 
-UIShopItem& AddCell(const Kit::Element& grid, const std::string& name) {
+/// A trail's picture leaves room at its head for the player's car.
+void AddCar(UIShopItem& item, const Kit::Element& trail) {
+    item.imgCars.emplace_back(trail.Picture("imgCar", "models/hatchback").Size(150, 112).At(72, -14));
+}
+
+UIShopItem& AddCell(const Kit::Element& grid, const std::string& name, bool isTrail) {
     const auto cell = grid.PictureButton(name, "kit/card_locked");
     auto& item = cell.Add<UIShopItem>();
     item.btn = cell;
@@ -49,6 +54,11 @@ UIShopItem& AddCell(const Kit::Element& grid, const std::string& name) {
     locked.Picture("icons/lock").Size(66).At(94, -114);
     item.imgLocked = locked;
     item.imgUnlocked = addPicture("imgUnlocked");
+    if (isTrail) {
+        AddCar(item, locked);
+        item.imgCars.back()->SetColor(UNLIT);
+        AddCar(item, item.imgUnlocked->GetNode());
+    }
     AddMarks(item, cell);
     return item;
 }
@@ -59,7 +69,7 @@ Kit::Element AddList(const Kit::Element& shelf, std::string_view name, std::stri
     const auto list = shelf.Scroll(name).Fill(24, 26, 24, 40).Padding(0, 22, 0, 22);
     const auto grid = list.Grid(3, CELL_SIZE, 20);
     for (size_t id = 0; id < count; ++id)
-        cells.emplace_back(AddCell(grid, fmt::format("{}{}", kind, id)));
+        cells.emplace_back(AddCell(grid, fmt::format("{}{}", kind, id), kind == "trail"));
     return list;
 }
 
@@ -82,7 +92,9 @@ ShopPodium& AddPodium(const Kit::Element& stage) {
     stage.Picture("burst", "kit/ring").Size(400).At(0, 20).Hidden();
 
     auto& podium = stage.Add<ShopPodium>();
-    podium.imgItem = stage.Picture("imgItem", "trails/smoke").Size(500, 375).Pivot(0.5f, 0.2f).At(0, -118);
+    const auto car = stage.Picture("imgItem", "models/hatchback").Size(500, 375).Pivot(0.5f, 0.2f).At(0, -118);
+    podium.imgItem = car;
+    podium.imgTrail = car.Picture("imgTrail", "trails/smoke").Size(560, 410).At(-150, 40).ToBack();
     podium.skeleton = stage.Add<Skeleton>("shop_podium");
     return podium;
 }

@@ -36,9 +36,10 @@ Kit::Element FreeButton(Kit::Element parent, Kit::Element::Name name) {
     return parent.Button(name, "Free", Kit::Blue).Ad().Size(OFFER_WIDTH, 150);
 }
 
-Kit::Element GemCounter(BasePopup& popup, bool isButton) {
+/// On the panel: anywhere in the top band it would lie over the HUD's title or buttons.
+Kit::Element GemCounter(const Kit::Dialog& panel, bool isButton) {
     const auto make = isButton ? Kit::CurrencyButton : Kit::CurrencyCounter;
-    return make(Kit::Element(popup).Safe(), "btnEnergyBar", Kit::Currency::Gem).At(Kit::TopLeft, 180, -80);
+    return make(panel, "btnEnergyBar", Kit::Currency::Gem);
 }
 
 void BuildHelperPopup(PopUpHelperGem& popup, const Kit::Dialog& panel) {
@@ -53,14 +54,13 @@ void BuildHelperPopup(PopUpHelperGem& popup, const Kit::Dialog& panel) {
     timesLeft.Part("caption").Add<UITextDailyAdsLeft>();
     timesLeft.Picture("icons/ad").Size(64).ToBack();
     popup.imgTimesLeft = timesLeft;
-    popup.btnEnergyBar = GemCounter(popup, true);
+    popup.btnEnergyBar = GemCounter(panel, true);
     popup.buyGemPopUp = Kit::BuyGemPanel(popup);
 }
 
 void AddLifeSale(PopUpLevelLife& popup, const Kit::Dialog& panel) {
     popup.btnBuyLife = GemButton(panel, "btnBuyLife", "Buy", popup.price);
     popup.buyGemPopUp = panel.footer.Pill("buyGemPopUp", "Not enough gems. Get more in the shop!", 38);
-    GemCounter(popup, false);
 }
 
 } // namespace
@@ -87,12 +87,15 @@ void BuildBoosterLifePopup(PopUpBoosterLife& popup) {
         Offer(popup, "Booster Life", Kit::Coral, "popups/booster_life", "Start this level with\none more life.");
     AddLifeSale(popup, panel);
     popup.btnWatchAds = FreeButton(panel, "btnWatchAds");
+    GemCounter(panel, false);
 }
 
 void BuildExtraLifePopup(PopUpExtraLife& popup) {
     const std::string pitch =
         fmt::format("One more life in each of\n{} levels, starting now.", PopUpExtraLife::LEVEL_COUNT);
-    AddLifeSale(popup, Offer(popup, "Extra Life", Kit::Coral, "popups/extra_life", pitch));
+    const Kit::Dialog panel = Offer(popup, "Extra Life", Kit::Coral, "popups/extra_life", pitch);
+    AddLifeSale(popup, panel);
+    GemCounter(panel, false);
 }
 
 void BuildMoreLivesPopup(PopUpMoreLivesToPlay& popup) {
@@ -102,7 +105,7 @@ void BuildMoreLivesPopup(PopUpMoreLivesToPlay& popup) {
     panel.Space(0);
     popup.btnBuyLife = GemButton(panel, "btnBuyLife", "+1 life", PopUpMoreLivesToPlay::GEM_TO_BUY_LIFE);
     popup.btnWatchAds = FreeButton(panel, "btnWatchAds");
-    GemCounter(popup, false);
+    GemCounter(panel, false);
     popup.buyGemPopUp = Kit::BuyGemPanel(popup);
 }
 
