@@ -1,5 +1,6 @@
 #include "support/Journey.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "playtest/Script.h"
 #include "support/Contains.h"
 
@@ -37,6 +38,18 @@ void Journey::Tap(std::string_view name) {
     };
     driver.RunUntil(isAtRest, PATIENCE_SECONDS);
     driver.Tap(name);
+}
+
+bool Journey::CanTap(std::string_view name) {
+    driver.RunUntil([&] { return !Playtest::FindTap(name).isHeldBack; }, Playtest::MOST_SHOWING_SECONDS);
+    return static_cast<bool>(Playtest::FindTap(name));
+}
+
+Engine::Vec2 Journey::PlaceOf(std::string_view name) {
+    const std::vector<Engine::Node*> nodes = Playtest::FindNodes(name);
+    if (nodes.empty())
+        throw Failure("nothing named \"{}\" is shown", name);
+    return Engine::RectTransform::Of(*nodes.front()).ScreenRect().Center();
 }
 
 bool Journey::Sees(std::string_view text) {
