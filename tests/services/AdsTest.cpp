@@ -1,6 +1,7 @@
 #include "services/ServicesTest.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/scene/Time.h"
 #include "sdk/local/LocalSuite.h"
 #include "services/ads/AdsMock.h"
@@ -67,6 +68,19 @@ TEST_F(Ads, ClosingEarlyCallsNothingAndTheNextOfferWorks) {
     OfferReward();
     WatchAd(driver);
     EXPECT_THAT(calls, ElementsAre("reward"));
+}
+
+TEST_F(Ads, TheSecondTapOfTheOneThatAskedForAnAdDoesNotCloseIt) {
+    Boot();
+    OfferReward();
+    WaitUntil(IsAdShowing);
+    const double shownAt = Time::RealNow();
+    while (Time::RealNow() - shownAt < TapGuard::SEEN_SECONDS - 3 * Playtest::Driver::FRAME)
+        Tap(PlaceOf("btnCloseAd"));
+    EXPECT_TRUE(IsAdShowing());
+    CloseAd(driver);
+    EXPECT_FALSE(IsAdShowing());
+    EXPECT_THAT(calls, IsEmpty());
 }
 
 TEST_F(Ads, WithNoFillAnOfferOnlySaysSoAndAnInterstitialLetsThePlayerPass) {
