@@ -1,8 +1,6 @@
-#include "engine/canvas/input/TapGuard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
-#include "engine/scene/Time.h"
 #include "journeys/LevelJourney.h"
 #include "playtest/Script.h"
 #include "ui/level/ScreenLevelLose.h"
@@ -267,11 +265,8 @@ TEST_P(EachScreenOverPlay, TakesATapOnlyOnceItHasBeenSeen) {
     Run(opening.script);
     const ScreenUI& screen = RequireScreen(opening.screen);
     WaitUntil([&] { return screen.IsShow(); });
-    const double shownAt = Time::RealNow();
     const std::string before = Outcome();
-    // Still tapping at the board all the while the screen comes in, wherever its button is on the way.
-    while (Time::RealNow() - shownAt < TapGuard::SEEN_SECONDS - 3 * Playtest::Driver::FRAME)
-        Tap(PlaceOf(opening.button));
+    KeepTappingOnArrival(opening.button);
     EXPECT_EQ(Outcome(), before);
     Tap(opening.button);
     EXPECT_NE(Outcome(), before);

@@ -150,6 +150,8 @@ TEST_F(LoseScreen, TwentyGemsContinueOnceAndFewerOpenTheGemPanel) {
     CrashACar(driver);
     Tap("btnContinueGem");
     EXPECT_EQ(LastContinue(), "collision gem 0");
+    KeepTappingOnArrival("claimBtn");
+    EXPECT_FALSE(IsAdShowing());
     Tap("btnCloseBuyGem");
 
     PlayerData().SetGem(40);

@@ -1,7 +1,6 @@
 #include "services/ServicesTest.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "engine/canvas/input/TapGuard.h"
 #include "engine/scene/Time.h"
 #include "sdk/local/LocalSuite.h"
 #include "services/ads/AdsMock.h"
@@ -74,9 +73,7 @@ TEST_F(Ads, TheSecondTapOfTheOneThatAskedForAnAdDoesNotCloseIt) {
     Boot();
     OfferReward();
     WaitUntil(IsAdShowing);
-    const double shownAt = Time::RealNow();
-    while (Time::RealNow() - shownAt < TapGuard::SEEN_SECONDS - 3 * Playtest::Driver::FRAME)
-        Tap(PlaceOf("btnCloseAd"));
+    KeepTappingOnArrival("btnCloseAd");
     EXPECT_TRUE(IsAdShowing());
     CloseAd(driver);
     EXPECT_FALSE(IsAdShowing());

@@ -1,6 +1,8 @@
 #include "support/Journey.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/input/TapGuard.h"
+#include "engine/scene/Time.h"
 #include "playtest/Script.h"
 #include "support/Contains.h"
 
@@ -50,6 +52,13 @@ Engine::Vec2 Journey::PlaceOf(std::string_view name) {
     if (nodes.empty())
         throw Failure("nothing named \"{}\" is shown", name);
     return Engine::RectTransform::Of(*nodes.front()).ScreenRect().Center();
+}
+
+void Journey::KeepTappingOnArrival(std::string_view name) {
+    // The last press lands two frames after the test, and must fall short of the guard's time.
+    const double until = Engine::Time::RealNow() + Engine::TapGuard::SEEN_SECONDS - 3 * Playtest::Driver::FRAME;
+    while (Engine::Time::RealNow() < until)
+        Tap(PlaceOf(name));
 }
 
 bool Journey::Sees(std::string_view text) {

@@ -22,7 +22,8 @@ void UIBuyGemPopUp::Show() {
     // It opens at a tap on a button that it then covers, and the second tap of a double one must not open an ad.
     TapGuard& guard = GetNode().GetOrAdd<TapGuard>();
     guard.BeginShow();
-    const Tween slide = Tweens::AnchoredMove(*animObjRect, showPos, animDuration).OnKill([&guard] { guard.EndShow(); });
+    const Tween slide =
+        Tweens::AnchoredMove(*animObjRect, showPos, animDuration).OwnedBy(guard).OnKill([&guard] { guard.EndShow(); });
     if (isFromRight)
         slide.SetEase(Ease::OutSine);
 }

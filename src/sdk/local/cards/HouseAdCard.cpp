@@ -30,7 +30,9 @@ void HouseAdCard::OnShowingChanged() {
     // The tap that asked for the ad may come twice; the second must not close it.
     TapGuard& guard = adCard->GetOrAdd<TapGuard>();
     guard.BeginShow();
-    Tweens::Scale(*mainPanel, 1, 0.25f).SetEase(Ease::OutBack).SetRealTime(true).OnKill([&guard] { guard.EndShow(); });
+    Tweens::Scale(*mainPanel, 1, 0.25f).SetEase(Ease::OutBack).SetRealTime(true).OwnedBy(guard).OnKill([&guard] {
+        guard.EndShow();
+    });
     StartRoutine(CountDown());
 }
 
