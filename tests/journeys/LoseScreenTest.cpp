@@ -118,10 +118,10 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
     Play("Normal 7");
     CrashACar(driver);
     WaitUntil([] { return Shows(UI().GetScreenLevelLose()); });
-    // Still tapping at the board, a frame after the screen has opened under the finger.
-    const Vec2 button = PlaceOf(offer.button);
-    Tap(button);
+    // Still tapping at the board from a frame after the screen has opened under the finger.
+    KeepTappingOnArrival(offer.button);
     ExpectNothingPaid();
+    const Vec2 button = PlaceOf(offer.button);
 
     // Down on the board before the screen opens, up on the button once it is well in view.
     Play("Normal 7");
