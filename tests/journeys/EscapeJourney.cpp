@@ -155,7 +155,7 @@ TEST_F(Escape, TheLastOpenLevelLeadsBackToTheMap) {
     Tap("Level-5/btnPlay");
     Run("wait 0.5\nsolve");
     Tap("btnNoThanks");
-    WaitUntil([] { return CanTap("btnUnlockBannerGold"); });
+    WaitUntil([&] { return CanTap("btnUnlockBannerGold"); });
     EXPECT_TRUE(IsShown("Level-5/btnCompleted"));
 }
 

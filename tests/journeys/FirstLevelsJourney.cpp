@@ -22,7 +22,8 @@ protected:
     }
 
     void TapFirstOf(std::initializer_list<const char*> names) {
-        if (const auto name = std::ranges::find_if(names, CanTap); name != names.end())
+        if (const auto name = std::ranges::find_if(names, [&](const char* name) { return CanTap(name); });
+            name != names.end())
             Tap(*Playtest::FindTap(*name).point);
     }
 

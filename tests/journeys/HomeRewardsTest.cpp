@@ -101,7 +101,7 @@ TEST_F(JigsawBox, ALaterBoxCostsAnAdOrIsDeclinedAndHoldsGoldOnceEveryCarIsOwned)
     for (const CarData& car : Config().shopConfig->carItemData)
         PlayerData().unlockedCarSkin.push_back(car.id);
     Tap("btnGiftBox");
-    WaitUntil([] { return CanTap("PopUpHomeGiftBox/btnClaimAds"); });
+    WaitUntil([&] { return CanTap("PopUpHomeGiftBox/btnClaimAds"); });
     EXPECT_FALSE(IsShown("PopUpHomeGiftBox/btnClaim") || IsShown("PopUpHomeGiftBox/btnNoThanks"));
     Tap("PopUpHomeGiftBox/btnNoThanks");
     EXPECT_EQ(PlayerData().jigsawPiecesSagaMap, 0);

@@ -102,7 +102,7 @@ TEST_F(HomeScreen, TheSecondChallengeVersionIsIntroducedOnce) {
     StartAt(6, "flag challengeModeVersion 2");
     EXPECT_FALSE(CanTap("btnDarkBG") || IsShown("btnChallengeV2"));
     Tap("btnDarkBG");
-    WaitUntil([] { return CanTap("btnChallengeV2"); });
+    WaitUntil([&] { return CanTap("btnChallengeV2"); });
     Restart();
     EXPECT_FALSE(Shows(UI().GetPopUpHomeChallenge()));
     EXPECT_TRUE(CanTap("btnChallengeV2"));

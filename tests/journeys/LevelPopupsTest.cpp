@@ -2,7 +2,11 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "journeys/LevelJourney.h"
+#include "playtest/Script.h"
 #include "ui/level/ScreenLevelLose.h"
+#include "ui/screen/ScreenHandle.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace Vorn;
 
@@ -259,5 +263,46 @@ TEST_F(LevelPopups, OnlyThePressThatReachesTheRemoteLimitIsReported) {
         EXPECT_EQ(SentEvents("click_btn_retry_unique").size(), retries);
     }
 }
+
+struct OverPlayCase {
+    const char* flag;
+    /// Brings the screen up over a level in play.
+    const char* script;
+    const char* screen;
+    const char* button;
+};
+
+const OverPlayCase OVER_PLAY[] = {
+    {"hasLifeCollision true", "start Normal 6", "PopUpBoosterLife", "btnBuyLife"},
+    {"isHaveImproveNotice true", "start Normal 8", "PopUpTutorialImproveNotice", "btnGotIt"},
+    {"hasGemShop true", "start Normal 7\nwait 0.5\ntap btnHelper", "PopUpHelperGemHelicopter", "btnUseHelper"},
+    {"isHaveOutOfMove true", "start Normal 7\nwait 0.5\nlose OutOfMoves", "ScreenLevelLose", "btnAddMoves"},
+    {"hasGemShop true", "start Normal 6\nwait 0.5\nsolve", "ScreenLevelWin", "btnGoldReward"},
+};
+
+class EachScreenOverPlay : public LevelPopups, public testing::WithParamInterface<OverPlayCase> {
+protected:
+    /// What a tap could change: the screen in front, the profile, an ad.
+    static std::string Outcome() {
+        return fmt::format("{} {} {}", Playtest::ReadState("focus").dump(), Playtest::ReadState("profile").dump(),
+                           IsAdShowing());
+    }
+};
+
+TEST_P(EachScreenOverPlay, TakesATapOnlyOnceItHasBeenSeen) {
+    const OverPlayCase& opening = GetParam();
+    StartWith({opening.flag});
+    PlayerData().gem = 79;
+    Run(opening.script);
+    const ScreenUI& screen = RequireScreen(opening.screen);
+    WaitUntil([&] { return screen.IsShow(); });
+    const std::string before = Outcome();
+    KeepTappingOnArrival(opening.button);
+    EXPECT_EQ(Outcome(), before);
+    Tap(opening.button);
+    EXPECT_NE(Outcome(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelPopups, EachScreenOverPlay, testing::ValuesIn(OVER_PLAY));
 
 } // namespace

@@ -93,6 +93,56 @@ TEST_P(EachCrash, ContinuesForAWatchedAdAndRetriesThroughAnInterstitial) {
 
 INSTANTIATE_TEST_SUITE_P(LoseScreen, EachCrash, testing::ValuesIn(CRASHES));
 
+struct ContinueCase {
+    const char* flag;
+    const char* button;
+    int gemsLeft;
+};
+
+const ContinueCase CONTINUES[] = {{"hasGemShop true", "btnContinueGem", 20}, {"hasGemShop false", "btnContinue", 40}};
+
+class EachContinue : public LoseScreen, public testing::WithParamInterface<ContinueCase> {
+protected:
+    /// The lose screen waits, with nothing paid and no ad on its way.
+    static void ExpectNothingPaid() {
+        EXPECT_TRUE(Shows(UI().GetScreenLevelLose()));
+        EXPECT_FALSE(IsAdShowing());
+        EXPECT_EQ(PlayerData().gem, 40);
+    }
+};
+
+TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
+    const ContinueCase& offer = GetParam();
+    StartWith({offer.flag});
+    PlayerData().SetGem(40);
+    Play("Normal 7");
+    CrashACar(driver);
+    WaitUntil([] { return Shows(UI().GetScreenLevelLose()); });
+    // Still tapping at the board from a frame after the screen has opened under the finger.
+    KeepTappingOnArrival(offer.button);
+    ExpectNothingPaid();
+    const Vec2 button = PlaceOf(offer.button);
+
+    // Down on the board before the screen opens, up on the button once it is well in view.
+    Play("Normal 7");
+    StartACrash(driver);
+    platform.input.Press(button);
+    WaitUntil([] { return Shows(UI().GetScreenLevelLose()); });
+    Wait(0.5);
+    ASSERT_TRUE(CanTap(offer.button));
+    platform.input.Release(button);
+    Wait(0.1);
+    ExpectNothingPaid();
+
+    Tap(offer.button);
+    if (IsAdShowing())
+        WatchAd(driver);
+    EXPECT_TRUE(GamePlay().IsPlaying());
+    EXPECT_EQ(PlayerData().gem, offer.gemsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoseScreen, EachContinue, testing::ValuesIn(CONTINUES));
+
 TEST_F(LoseScreen, TwentyGemsContinueOnceAndFewerOpenTheGemPanel) {
     StartWith();
     PlayerData().SetGem(19);
@@ -100,6 +150,8 @@ TEST_F(LoseScreen, TwentyGemsContinueOnceAndFewerOpenTheGemPanel) {
     CrashACar(driver);
     Tap("btnContinueGem");
     EXPECT_EQ(LastContinue(), "collision gem 0");
+    KeepTappingOnArrival("claimBtn");
+    EXPECT_FALSE(IsAdShowing());
     Tap("btnCloseBuyGem");
 
     PlayerData().SetGem(40);
@@ -253,9 +305,9 @@ TEST_F(LoseScreen, EveryLossOfEveryModeHasAFreeWayOn) {
             for (const EnumMember& loss : EnumMembers<LoseType>()) {
                 Play(level);
                 Lose(loss.name);
-                const auto hasWayOn = [] {
+                const auto hasWayOn = [&] {
                     return std::ranges::any_of(std::array{"btnRetry", "btnOnlyRetry", "btnRetryStuck", "btnNoThanks"},
-                                               CanTap);
+                                               [&](const char* name) { return CanTap(name); });
                 };
                 EXPECT_TRUE(driver.RunUntil(hasWayOn, 2)) << flag << ", " << level << ", " << loss.name;
             }

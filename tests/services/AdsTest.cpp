@@ -69,6 +69,17 @@ TEST_F(Ads, ClosingEarlyCallsNothingAndTheNextOfferWorks) {
     EXPECT_THAT(calls, ElementsAre("reward"));
 }
 
+TEST_F(Ads, TheSecondTapOfTheOneThatAskedForAnAdDoesNotCloseIt) {
+    Boot();
+    OfferReward();
+    WaitUntil(IsAdShowing);
+    KeepTappingOnArrival("btnCloseAd");
+    EXPECT_TRUE(IsAdShowing());
+    CloseAd(driver);
+    EXPECT_FALSE(IsAdShowing());
+    EXPECT_THAT(calls, IsEmpty());
+}
+
 TEST_F(Ads, WithNoFillAnOfferOnlySaysSoAndAnInterstitialLetsThePlayerPass) {
     Supply(AdSupply::NoFill);
     Boot();

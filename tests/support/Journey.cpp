@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/input/TapGuard.h"
+#include "engine/scene/Time.h"
 #include "playtest/Script.h"
 #include "support/Contains.h"
 
@@ -39,6 +41,25 @@ void Journey::Tap(std::string_view name) {
     };
     driver.RunUntil(isAtRest, PATIENCE_SECONDS);
     driver.Tap(name);
+}
+
+bool Journey::CanTap(std::string_view name) {
+    driver.RunUntil([&] { return !Playtest::FindTap(name).isHeldBack; }, Playtest::MOST_SHOWING_SECONDS);
+    return static_cast<bool>(Playtest::FindTap(name));
+}
+
+Engine::Vec2 Journey::PlaceOf(std::string_view name) {
+    const std::vector<Engine::Node*> nodes = Playtest::FindNodes(name);
+    if (nodes.empty())
+        throw Failure("nothing named \"{}\" is shown", name);
+    return Engine::RectTransform::Of(*nodes.front()).ScreenRect().Center();
+}
+
+void Journey::KeepTappingOnArrival(std::string_view name) {
+    // The last press lands two frames after the test, and must fall short of the guard's time.
+    const double until = Engine::Time::RealNow() + Engine::TapGuard::SEEN_SECONDS - 3 * Playtest::Driver::FRAME;
+    while (Engine::Time::RealNow() < until)
+        Tap(PlaceOf(name));
 }
 
 bool Journey::Sees(std::string_view text) {

@@ -26,7 +26,14 @@ protected:
     void Tap(std::string_view name);
     void Tap(Engine::Vec2 point) { driver.Tap(point); }
 
-    static bool CanTap(std::string_view name) { return static_cast<bool>(Playtest::FindTap(name)); }
+    /// Whether a player could tap it. What has only just come into view is first given the moment that it needs to be
+    /// seen, so that the answer is not merely "not yet".
+    bool CanTap(std::string_view name);
+    /// The centre of the first shown node of that name, whether it takes a tap yet or not.
+    static Engine::Vec2 PlaceOf(std::string_view name);
+    /// Taps where the node is, wherever it moves, over and over for nearly as long as what has just opened takes to be
+    /// seen: a finger still busy with what lay there before.
+    void KeepTappingOnArrival(std::string_view name);
     /// Whether a node of that name is active in the hierarchy.
     static bool IsShown(std::string_view name) { return !Playtest::FindNodes(name).empty(); }
     static std::vector<std::string> Texts() { return Playtest::VisibleTexts(); }

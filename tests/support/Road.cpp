@@ -14,6 +14,12 @@ void UseBoard(Playtest::Driver& driver, const std::string& resource, std::string
 }
 
 void CrashACar(Playtest::Driver& driver) {
+    StartACrash(driver);
+    const CarsController& rules = *GameAccess::GetZoomjam().carsController;
+    driver.RunUntil([&] { return !rules.IsLockMove() || GameAccess::GamePlay().IsGameOver(); }, 5);
+}
+
+void StartACrash(Playtest::Driver& driver) {
     Playtest::ClosePopups(driver);
     const CarsController& rules = *GameAccess::GetZoomjam().carsController;
     const auto& cars = GameAccess::GetZoomjamLevel().listCar;
@@ -25,5 +31,4 @@ void CrashACar(Playtest::Driver& driver) {
     Playtest::TapVehicle(driver, **blocked);
     if (!driver.RunUntil([&] { return rules.IsLockMove(); }, 5))
         throw Playtest::Failure("the blocked vehicle did not crash");
-    driver.RunUntil([&] { return !rules.IsLockMove() || GameAccess::GamePlay().IsGameOver(); }, 5);
 }

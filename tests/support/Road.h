@@ -11,3 +11,5 @@ void UseBoard(Playtest::Driver& driver, const std::string& resource, std::string
 /// Taps a vehicle whose path is blocked and runs frames until its crash has lost the level or cost a life and the board
 /// has recovered. Fails when there is no such vehicle.
 void CrashACar(Playtest::Driver& driver);
+/// The same, up to the moment of the crash, when the board locks and the loss is still to come.
+void StartACrash(Playtest::Driver& driver);

@@ -134,10 +134,13 @@ void Driver::Tap(Vec2 point) {
 
 void Driver::Tap(std::string_view name) {
     Game();
+    // What has just opened takes no tap until it has been seen, so a player waits for it.
+    RunUntil([&] { return !FindTap(name).isHeldBack; }, MOST_SHOWING_SECONDS);
     Tap(PointOrFail(FindTap(name)));
 }
 
 void Driver::Tap(const Node& node) {
+    RunUntil([&] { return !FindTap(node).isHeldBack; }, MOST_SHOWING_SECONDS);
     Tap(PointOrFail(FindTap(node)));
 }
 

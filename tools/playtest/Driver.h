@@ -55,7 +55,8 @@ public:
     // Input takes the path that a player's does. Points are screen pixels from the bottom-left corner.
 
     void Tap(Engine::Vec2 point);
-    /// Taps what `FindTap` finds, or fails with its reason.
+    /// Taps what `FindTap` finds, or fails with its reason. First it waits, as a player would, for a control that
+    /// has only just come into view.
     void Tap(std::string_view name);
     void Tap(const Engine::Node& node);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.25);

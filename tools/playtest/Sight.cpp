@@ -3,11 +3,13 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/input/EventSystem.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/gui/Gui.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Global.h"
+#include "engine/scene/Time.h"
 
 using namespace Engine;
 
@@ -32,6 +34,10 @@ void Collect(Node& node, std::string_view path, std::vector<Node*>& found) {
         Collect(*child, path, found);
 }
 
+bool IsHeldBack(const PressHandler& handler) {
+    return handler.IsRunning() && handler.CanBePressed() && !TapGuard::Admits(handler.GetNode(), Time::RealNow());
+}
+
 TapSpot FindOnControl(const PressHandler& handler) {
     const std::string path = handler.GetNode().Path();
     if (const auto point = EventSystem::FindTapPoint(handler))
@@ -40,6 +46,11 @@ TapSpot FindOnControl(const PressHandler& handler) {
         return Refusal("{} cannot be tapped while the event system is off", path);
     if (!handler.IsRunning() || !handler.CanBePressed())
         return Refusal("{} is not interactable", path);
+    if (IsHeldBack(handler)) {
+        TapSpot spot = Refusal("{} has only just come into view", path);
+        spot.isHeldBack = true;
+        return spot;
+    }
     const auto* rect = handler.GetNode().Get<RectTransform>();
     if (const Graphic* cover = rect ? Global<CanvasSystem>().Raycast(rect->ScreenRect().Center()) : nullptr)
         return Refusal("{} is covered by {}", path, cover->GetNode().Path());
@@ -104,6 +115,11 @@ std::vector<VisibleButton> VisibleButtons() {
         if (!item.name.empty())
             buttons.push_back({item.name, item.point});
     return buttons;
+}
+
+bool IsAnythingHeldBack() {
+    const auto handlers = Node::Root().GetAllInChildren<PressHandler>();
+    return std::ranges::any_of(handlers, [](const PressHandler* handler) { return IsHeldBack(*handler); });
 }
 
 } // namespace Playtest

@@ -18,6 +18,8 @@ namespace Playtest {
 struct TapSpot {
     std::optional<Engine::Vec2> point;
     std::string reason;
+    /// It has only just come into view, and takes a tap once it has been seen.
+    bool isHeldBack = false;
 
     explicit operator bool() const { return point.has_value(); }
 };
@@ -41,5 +43,11 @@ struct VisibleButton {
 
 /// The controls that can take a tap now.
 std::vector<VisibleButton> VisibleButtons();
+
+/// Longer than anything takes to come into view and be seen.
+inline constexpr double MOST_SHOWING_SECONDS = 3;
+
+/// Whether a shown control is held back because what it lies on has only just come into view.
+bool IsAnythingHeldBack();
 
 } // namespace Playtest

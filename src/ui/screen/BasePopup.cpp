@@ -22,7 +22,7 @@ void BasePopup::Show() {
     if (isHaveAnim)
         PopUp();
     else
-        onShowDone();
+        ShowDone();
 
     Announce(true);
     EventController::Notify(EventList::GamePlay::PAUSE_TIMER);
@@ -74,7 +74,7 @@ void BasePopup::PopUp() {
             .Append(Tweens::Scale(panel, restingScale, popUpDuration / 2).SetEase(easePopUp));
     else
         sequence.Append(Tweens::Scale(panel, to, popUpDuration).SetEase(easePopUp));
-    sequence.OnComplete([this] { onShowDone(); });
+    sequence.OnComplete([this] { ShowDone(); });
 }
 
 void BasePopup::SetActiveObject(bool isActive) {

@@ -1,6 +1,7 @@
 #include "ui/screen/ScreenUI.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "ui/screen/EffectUI.h"
 
 #include <algorithm>
@@ -20,7 +21,10 @@ void ScreenUI::SetActive(bool isActive) {
     EffectUI::StopAll(GetNode());
     SetShown(isActive);
     GetNode().SetActive(isActive);
-    (isActive ? onShowDone : onHideDone)();
+    if (isActive)
+        ShowDone();
+    else
+        onHideDone();
     (isActive ? onShow : onHide)();
     (isActive ? onHaveFocus : onLostFocus)(false);
 }
@@ -89,6 +93,13 @@ void ScreenUI::ShowButtonResponseOnClick() {
 void ScreenUI::SetShown(bool isShow) {
     m_IsShow = m_IsFocus = isShow;
     GetNode().GetOrAdd<CanvasGroup>().interactable = isShow;
+    if (isShow)
+        GetNode().GetOrAdd<TapGuard>().BeginShow();
+}
+
+void ScreenUI::ShowDone() {
+    GetNode().GetOrAdd<TapGuard>().EndShow();
+    onShowDone();
 }
 
 void ScreenUI::Announce(bool isShow) {
@@ -100,7 +111,7 @@ void ScreenUI::Transition(bool isShow) {
     SetShown(isShow);
     if (isShow)
         ShowButtonResponseOnClick();
-    EffectUI::DoShowHide(GetNode(), isShow, [this](bool isShown) { (isShown ? onShowDone : onHideDone)(); });
+    EffectUI::DoShowHide(GetNode(), isShow, [this](bool isShown) { isShown ? ShowDone() : onHideDone(); });
     Announce(isShow);
 }
 

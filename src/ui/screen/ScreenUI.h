@@ -9,7 +9,8 @@ namespace Vorn {
 using BoolEvent = Signal<bool>;
 
 /// The base of every screen and popup: its show state, its focus, and the events that tell of both. Open one through
-/// UIGroup, which first makes way for it. From the moment it starts to hide it takes no more clicks.
+/// UIGroup, which first makes way for it. Each time it opens it takes no tap until it has been seen: its show effect
+/// done, and TapGuard::SEEN_SECONDS gone by. From the moment it starts to hide it takes no more clicks.
 class ScreenUI : public ScreenBehaviour {
 public:
     /// What UIGroup::ShowScreen hides first: everything, or else the screens of the two lists.
@@ -55,7 +56,10 @@ public:
     void ShowButtonResponseOnClick();
 
 protected:
+    /// Showing starts the screen's guard against taps that were meant for what lay there before.
     void SetShown(bool isShow);
+    /// Fires onShowDone, which lets the guard count down to the screen's first tap.
+    void ShowDone();
     /// Fires the events that end a Show or a Hide.
     void Announce(bool isShow);
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIBuyGemPopUp.h"
 
 #include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/platform/Screen.h"
 
 namespace Vorn {
@@ -18,7 +19,11 @@ void UIBuyGemPopUp::Show() {
     const bool isFromRight = showAnimationType == ShowAnimationType::SlideRightToLeft;
     animObjRect->SetAnchoredPosition(isFromRight ? showPos + Vec2(Screen::Size().x + animObjRect->Size().x, 0)
                                                  : hidePos);
-    const Tween slide = Tweens::AnchoredMove(*animObjRect, showPos, animDuration);
+    // It opens at a tap on a button that it then covers, and the second tap of a double one must not open an ad.
+    TapGuard& guard = GetNode().GetOrAdd<TapGuard>();
+    guard.BeginShow();
+    const Tween slide =
+        Tweens::AnchoredMove(*animObjRect, showPos, animDuration).OwnedBy(guard).OnKill([&guard] { guard.EndShow(); });
     if (isFromRight)
         slide.SetEase(Ease::OutSine);
 }

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/input/Button.h"
 #include "engine/canvas/input/EventSystem.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/canvas/input/Toggle.h"
 #include "engine/canvas/layout/ContentFitter.h"
 #include "engine/canvas/layout/GridLayout.h"
@@ -116,6 +117,48 @@ TEST_F(WidgetTest, WhatStopsAClickAlsoTakesTheButtonOffTheTappables) {
     const auto tappables = EventSystem::Tappables();
     ASSERT_EQ(tappables.size(), 2u);
     EXPECT_FALSE(RectTransform::Of(holder).ScreenRect().Contains(tappables[0].point));
+}
+
+TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
+    Node& screen = Box(canvas, {600, 600});
+    Button& button = CountingButton(Box(screen, {300, 300}));
+    TapGuard& guard = screen.Add<TapGuard>();
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1) << "a node that has never shown is not held back";
+
+    clicks = 0;
+    guard.BeginShow();
+    guard.EndShow();
+    Tap(CENTRE);
+    RunFor(TapGuard::SEEN_SECONDS - 0.1);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(isPressed);
+    EXPECT_FALSE(EventSystem::FindTapPoint(button));
+    RunFor(0.1);
+    EXPECT_TRUE(EventSystem::FindTapPoint(button));
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+
+    // A show effect that outlasts the guard's time holds the button back until it is done.
+    clicks = 0;
+    guard.BeginShow();
+    RunFor(1);
+    Tap(CENTRE);
+    guard.EndShow();
+    EXPECT_EQ(clicks, 0);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+
+    // A press that began before the node showed again never clicks, however long the release waits.
+    clicks = 0;
+    Press(CENTRE);
+    guard.BeginShow();
+    guard.EndShow();
+    RunFor(1);
+    ASSERT_TRUE(EventSystem::FindTapPoint(button));
+    Release(CENTRE);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(WidgetTest, AToggleReportsOnlyChanges) {

@@ -46,6 +46,7 @@ void ClosePopups(Driver& driver) {
             throw Failure("no level is in play");
         if (taps == MOST_CLOSING_TAPS)
             throw Failure("a popup does not close");
+        driver.RunUntil([] { return !IsAnythingHeldBack(); }, MOST_SHOWING_SECONDS);
         driver.Tap(FindWayOut());
     }
 }

@@ -3,10 +3,12 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Global.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 
 #include <utility>
 
@@ -43,6 +45,11 @@ bool IsStillOver(const PressHandler& pressed, Vec2 pressPoint, Vec2 point) {
            (!HasSlid(pressPoint, point) && !RectTransform::Of(pressed.GetNode()).ScreenRect().Contains(point));
 }
 
+/// Whether a press that began then may click the handler, as far as the handler and the guards above it can tell.
+bool Takes(const PressHandler& handler, double pressTime) {
+    return handler.IsRunning() && handler.CanBePressed() && TapGuard::Admits(handler.GetNode(), pressTime);
+}
+
 std::optional<Vec2> FindPointOn(const Graphic& graphic, const PressHandler& handler) {
     const Rect area = graphic.GetRectTransform().ScreenRect();
     const Vec2 min = glm::max(area.Min(), Vec2(0));
@@ -67,7 +74,7 @@ bool EventSystem::IsPointerOverUI() {
 }
 
 std::optional<Vec2> EventSystem::FindTapPoint(const PressHandler& handler) {
-    if (!Current() || !Current()->IsRunning() || !handler.IsRunning() || !handler.CanBePressed())
+    if (!Current() || !Current()->IsRunning() || !Takes(handler, Time::RealNow()))
         return std::nullopt;
     for (const Graphic* graphic : handler.GetNode().GetAllInChildren<Graphic>())
         if (const auto point = graphic->raycastTarget ? FindPointOn(*graphic, handler) : std::nullopt)
@@ -110,9 +117,10 @@ void EventSystem::Press(Vec2 point) {
     EndPress();
     EndDrag();
     m_PressPoint = point;
+    m_PressTime = Time::RealNow();
     if ((m_Grabbed = HandlerAt<DragHandler>(point)))
         m_Grabbed->OnGrab();
-    if (PressHandler* handler = HandlerAt<PressHandler>(point); handler && handler->CanBePressed()) {
+    if (PressHandler* handler = HandlerAt<PressHandler>(point); handler && Takes(*handler, m_PressTime)) {
         m_Pressed = handler;
         handler->OnPointerDown();
     }
@@ -136,7 +144,7 @@ void EventSystem::Release(Vec2 point) {
     const Ref<PressHandler> pressed = m_Pressed;
     const bool isOver = pressed && IsStillOver(*pressed, m_PressPoint, point);
     EndPress();
-    if (isOver && pressed->IsRunning() && pressed->CanBePressed())
+    if (isOver && Takes(*pressed, m_PressTime))
         pressed->OnPointerClick();
 }
 

@@ -9,7 +9,8 @@
 namespace Engine {
 
 /// Routes the pointer to the interface: presses, clicks, drags and the wheel. A scene has one. Switching it off ends
-/// the press and the drag in progress, and the interface hears nothing more until it is on again.
+/// the press and the drag in progress, and the interface hears nothing more until it is on again. A control below a
+/// `TapGuard` that holds it back takes no press, and a press that began before the guard let it through never clicks.
 class EventSystem : public Component, private System {
 public:
     /// A control that would take a tap now, and a screen point at which it would.
@@ -26,7 +27,8 @@ public:
     /// Whether a graphic that takes taps lies under the pointer, and so in front of the board.
     static bool IsPointerOverUI();
 
-    /// A point at which a tap would click the handler; nothing when it is hidden, covered or refuses presses.
+    /// A point at which a tap would click the handler; nothing when it is hidden, covered, refuses presses or is held
+    /// back by a guard.
     static std::optional<Vec2> FindTapPoint(const PressHandler& handler);
     /// In hierarchy order.
     static std::vector<Tappable> Tappables();
@@ -45,6 +47,8 @@ private:
     Ref<PressHandler> m_Pressed;
     Ref<DragHandler> m_Grabbed;
     Vec2 m_PressPoint{0};
+    /// In real time: a guard that has come down since keeps the press from clicking.
+    double m_PressTime = 0;
     bool m_IsDragging = false;
 };
 

@@ -1,5 +1,6 @@
 #include "sdk/local/cards/HouseAdCard.h"
 
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
@@ -26,7 +27,12 @@ void HouseAdCard::OnShowingChanged() {
     Time::SetScale(0);
     tip.ShowNext();
     mainPanel->SetLocalScale(0.9f);
-    Tweens::Scale(*mainPanel, 1, 0.25f).SetEase(Ease::OutBack).SetRealTime(true);
+    // The tap that asked for the ad may come twice; the second must not close it.
+    TapGuard& guard = adCard->GetOrAdd<TapGuard>();
+    guard.BeginShow();
+    Tweens::Scale(*mainPanel, 1, 0.25f).SetEase(Ease::OutBack).SetRealTime(true).OwnedBy(guard).OnKill([&guard] {
+        guard.EndShow();
+    });
     StartRoutine(CountDown());
 }
 

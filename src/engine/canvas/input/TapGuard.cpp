@@ -1,0 +1,33 @@
+#include "engine/canvas/input/TapGuard.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+void TapGuard::BeginShow() {
+    m_BeganAt = Time::RealNow();
+    m_IsShowing = true;
+}
+
+void TapGuard::EndShow() {
+    if (!std::exchange(m_IsShowing, false))
+        return;
+    m_EndedAt = Time::RealNow();
+}
+
+bool TapGuard::Admits(const Node& node, double pressTime) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (const TapGuard* guard = above->Get<TapGuard>(); guard && pressTime < guard->ReadyTime())
+            return false;
+    return true;
+}
+
+double TapGuard::ReadyTime() const {
+    return m_IsShowing ? NEVER : std::max(m_EndedAt, m_BeganAt + SEEN_SECONDS);
+}
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <limits>
+
+namespace Engine {
+
+/// Keeps taps off everything on and below its node while it comes into view, so that a tap meant for what lay there
+/// before never lands on it. From `BeginShow` on, a control below takes a press only once the show is done
+/// (`EndShow`) and SEEN_SECONDS of real time have passed since it began; a press that began before then never clicks,
+/// wherever it is released. Guards nest: a press counts only when every guard on and above the control lets it
+/// through. A node that has never begun to show is not held back.
+class TapGuard final : public Component {
+public:
+    /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
+    static constexpr double SEEN_SECONDS = 0.4;
+
+    /// Starts again at every call, even in the middle of a show.
+    void BeginShow();
+    /// Does nothing unless a show is under way.
+    void EndShow();
+
+    /// Whether a press that began at that real time may click a control on or below the node.
+    static bool Admits(const Node& node, double pressTime);
+
+private:
+    static constexpr double NEVER = std::numeric_limits<double>::infinity();
+
+    /// The real time from which presses count.
+    double ReadyTime() const;
+
+    double m_BeganAt = -NEVER;
+    double m_EndedAt = -NEVER;
+    bool m_IsShowing = false;
+};
+
+} // namespace Engine
