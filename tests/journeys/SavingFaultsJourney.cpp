@@ -366,7 +366,7 @@ TEST_F(SavingFaults, WithBothCopiesDamagedANewGameBeginsAndThePlayerIsToldOnce) 
     Files::Write(File("preferences.last-good.json"), "{\"gold\": 1");
     Start();
     EXPECT_EQ(PlayerData().gold, 0);
-    WaitUntil([] { return CanTap("okButton"); });
+    WaitUntil([this] { return CanTap("okButton"); });
     EXPECT_TRUE(Sees("preferences.unreadable-1.json and preferences.unreadable-2.json"));
     EXPECT_EQ(Files::Read(File("preferences.unreadable-1.json")), "{\"gold\": 2");
     EXPECT_EQ(Files::Read(File("preferences.unreadable-2.json")), "{\"gold\": 1");
