@@ -27,6 +27,8 @@ using enum ShowCheatCodeState;
 
 class Console : public Journey, public GameAccess {
 protected:
+    using Journey::Journey;
+
     void StartAndSettle() {
         Start();
         Wait(1);
@@ -420,5 +422,29 @@ TEST_F(Console, ASecondHostDestroysItselfAndPublishesNothing) {
     EXPECT_FALSE(Node::Root().Find("secondHost"));
     EXPECT_EQ(&GetConsole(), first);
 }
+
+/// The console in the editor, where it is never unlocked and a tap in an opening corner closes it.
+class EditorConsole : public Console, public testing::WithParamInterface<Vec2> {
+protected:
+    EditorConsole() : Console({.width = int(GetParam().x), .height = int(GetParam().y), .isEditor = true}) {}
+};
+
+TEST_P(EditorConsole, TheSearchFieldLiesOutsideTheOpeningCorners) {
+    StartAndSettle();
+    for (int i = 0; i < 3; ++i)
+        Tap(Vec2(10, 10));
+    ASSERT_EQ(State(), ShowCheatCode);
+    Fill("Search", "f");
+    // The field's far end, 300 units wide on a screen 1080 wide.
+    Tap(*Playtest::FindTap("Search").point + Vec2(149 * std::min(GetParam().x / 1080, 1.0f), 0));
+    driver.Type("ps");
+    EXPECT_EQ(State(), ShowCheatCode);
+    EXPECT_TRUE(CanTap("Show FPS"));
+    EXPECT_FALSE(CanTap("Toggle Debug Log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, EditorConsole,
+                         testing::Values(Vec2(360, 640), Vec2(540, 960), Vec2(1080, 1920), Vec2(1440, 1080),
+                                         Vec2(2560, 1440)));
 
 } // namespace
