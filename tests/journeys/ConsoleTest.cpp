@@ -15,6 +15,8 @@
 #include "support/Journey.h"
 #include "support/Services.h"
 #include "ui/UIGroup.h"
+#include "zoomjam/ZoomjamGroup.h"
+#include "zoomjam/board/ZoomjamLevel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -341,6 +343,28 @@ TEST_F(Console, TheDesktopKeysStepThroughLevelsButNotWhileTypingOrOnAPhone) {
     Tap("Close");
     Run("key RightArrow");
     EXPECT_EQ(PlayerData().levelChallengeHard, 74);
+}
+
+TEST_F(Console, TheLevelKeysOfOneFrameEachStartAGameInTurn) {
+    StartAndSettle();
+    PlayerData().level = 5;
+    Run("key R");
+    // Right, Left and R, all on the same frame.
+    for (const Key key : {Key::RightArrow, Key::LeftArrow, Key::R}) {
+        platform.input.SetKey(key, true);
+        platform.input.SetKey(key, false);
+    }
+    std::vector<std::string> boards;
+    Ref<Node> board = GetZoomjamLevel().LevelObject();
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.Step();
+        if (Node* now = &GetZoomjamLevel().LevelObject(); now != board.Get()) {
+            boards.push_back(now->Name());
+            board = *now;
+        }
+    }
+    EXPECT_THAT(boards, testing::ElementsAre("Level_L5", "Level_L4", "Level_L4"));
+    EXPECT_EQ(PlayerData().level, 5);
 }
 
 TEST_F(Console, AJumpToALevelWithoutAFileIsLoggedAndPlayGoesOn) {
