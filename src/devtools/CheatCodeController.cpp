@@ -71,12 +71,18 @@ void CheatCodeController::OnConsoleStateChange() {
 void CheatCodeController::BehaviourUpdate(float) {
     if (Device::IsMobile() || Global<Gui>().IsTyping())
         return;
-    const bool isNext = Input::KeyDown(Key::RightArrow);
-    const bool isPrevious = Input::KeyDown(Key::LeftArrow);
-    // A win has moved the level on already.
-    if (isPrevious || (isNext && !GamePlay().IsWin()))
-        StepLevel(isNext ? 1 : -1);
-    if (isNext || isPrevious || Input::KeyDown(Key::R))
+    // Each key starts a game of its own, in this order.
+    if (Input::KeyDown(Key::RightArrow)) {
+        // A win has moved the level on already.
+        if (!GamePlay().IsWin())
+            StepLevel(1);
+        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    }
+    if (Input::KeyDown(Key::LeftArrow)) {
+        StepLevel(-1);
+        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    }
+    if (Input::KeyDown(Key::R))
         EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
 }
 

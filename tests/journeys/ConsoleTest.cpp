@@ -15,6 +15,8 @@
 #include "support/Journey.h"
 #include "support/Services.h"
 #include "ui/UIGroup.h"
+#include "zoomjam/ZoomjamGroup.h"
+#include "zoomjam/board/ZoomjamLevel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,8 @@ using enum ShowCheatCodeState;
 
 class Console : public Journey, public GameAccess {
 protected:
+    using Journey::Journey;
+
     void StartAndSettle() {
         Start();
         Wait(1);
@@ -341,6 +345,28 @@ TEST_F(Console, TheDesktopKeysStepThroughLevelsButNotWhileTypingOrOnAPhone) {
     EXPECT_EQ(PlayerData().levelChallengeHard, 74);
 }
 
+TEST_F(Console, TheLevelKeysOfOneFrameEachStartAGameInTurn) {
+    StartAndSettle();
+    PlayerData().level = 5;
+    Run("key R");
+    // Right, Left and R, all on the same frame.
+    for (const Key key : {Key::RightArrow, Key::LeftArrow, Key::R}) {
+        platform.input.SetKey(key, true);
+        platform.input.SetKey(key, false);
+    }
+    std::vector<std::string> boards;
+    Ref<Node> board = GetZoomjamLevel().LevelObject();
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.Step();
+        if (Node* now = &GetZoomjamLevel().LevelObject(); now != board.Get()) {
+            boards.push_back(now->Name());
+            board = *now;
+        }
+    }
+    EXPECT_THAT(boards, testing::ElementsAre("Level_L5", "Level_L4", "Level_L4"));
+    EXPECT_EQ(PlayerData().level, 5);
+}
+
 TEST_F(Console, AJumpToALevelWithoutAFileIsLoggedAndPlayGoesOn) {
     StartUnlocked();
     Use("Set Level", "3");
@@ -420,5 +446,29 @@ TEST_F(Console, ASecondHostDestroysItselfAndPublishesNothing) {
     EXPECT_FALSE(Node::Root().Find("secondHost"));
     EXPECT_EQ(&GetConsole(), first);
 }
+
+/// The console in the editor, where it is never unlocked and a tap in an opening corner closes it.
+class EditorConsole : public Console, public testing::WithParamInterface<Vec2> {
+protected:
+    EditorConsole() : Console({.width = int(GetParam().x), .height = int(GetParam().y), .isEditor = true}) {}
+};
+
+TEST_P(EditorConsole, TheSearchFieldLiesOutsideTheOpeningCorners) {
+    StartAndSettle();
+    for (int i = 0; i < 3; ++i)
+        Tap(Vec2(10, 10));
+    ASSERT_EQ(State(), ShowCheatCode);
+    Fill("Search", "f");
+    // The field's far end, 300 units wide on a screen 1080 wide.
+    Tap(*Playtest::FindTap("Search").point + Vec2(149 * std::min(GetParam().x / 1080, 1.0f), 0));
+    driver.Type("ps");
+    EXPECT_EQ(State(), ShowCheatCode);
+    EXPECT_TRUE(CanTap("Show FPS"));
+    EXPECT_FALSE(CanTap("Toggle Debug Log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, EditorConsole,
+                         testing::Values(Vec2(360, 640), Vec2(540, 960), Vec2(1080, 1920), Vec2(1440, 1080),
+                                         Vec2(2560, 1440)));
 
 } // namespace

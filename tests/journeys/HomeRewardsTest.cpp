@@ -1,8 +1,10 @@
+#include "core/audio/AudioController.h"
 #include "core/config/GameConfig.h"
 #include "core/config/ShopConfig.h"
 #include "engine/platform/Clock.h"
 #include "journeys/HomeJourney.h"
 #include "meta/ladder/PopUpWatchAdsDaily.h"
+#include "meta/ticket/PopUpHomeTicket.h"
 
 using namespace Vorn;
 
@@ -45,6 +47,27 @@ TEST_F(FreeTicket, ComesAfterFiveMinutesAndThenEveryTwentyHours) {
     Restart();
     EXPECT_EQ(PlayerData().ticket, tickets + 3);
     EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(FreeTicket, ATicketThatLandsWhileTheLastOnesSoundPlaysDoesNotStartItAgain) {
+    StartAt(4);
+    driver.MoveClock(300);
+    Restart();
+    WaitUntil(IsOffered);
+    Hammer("PopUpHomeTicket/btnClaim");
+    Settings::AudioController& audio = GetAudioController();
+    const auto isPlaying = [&] { return audio.IsPlaying(EventList::Audio::CLAIM_TICKET); };
+    WaitUntil(isPlaying);
+
+    // The same flight again, as when the next ticket is claimed.
+    UI().GetPopUpHomeTicket()->onHideDone();
+    WaitUntil([] { return IsShown("imgTicket"); });
+    WaitUntil([] { return !IsShown("imgTicket"); });
+    ASSERT_TRUE(isPlaying());
+    double seconds = 0;
+    for (; isPlaying() && seconds < 3; seconds += Playtest::Driver::FRAME)
+        driver.Step();
+    EXPECT_LT(seconds, 0.2);
 }
 
 TEST_F(FreeTicket, AnySettingOfTheClockOffersAtMostOneAndLeavesAWayOn) {

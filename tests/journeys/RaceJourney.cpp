@@ -2,7 +2,10 @@
 #include "core/flow/GamePlayData.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/platform/Clock.h"
+#include "meta/home/HomeTweens.h"
+#include "meta/race/ScreenHomeWinStreak.h"
 #include "support/Road.h"
+#include "ui/widgets/Utilities.h"
 
 using namespace Vorn;
 
@@ -174,6 +177,26 @@ TEST_F(RaceJourney, RunsOutOfTimeOnTheHomeAndSurvivesAClockSetBack) {
     EXPECT_FALSE(PlayerData().isInWinStreak);
     EXPECT_EQ(PlayerData().completeWinStreakTime, 0);
     EXPECT_TRUE(IsShown("noti"));
+}
+
+TEST_F(RaceJourney, TheTimeLeftOnTheHomeTurnsWithTheMinute) {
+    StartAtRace();
+    Enter();
+    // Half a second past the whole seconds, where a refresh one second late is half a second behind.
+    PlayerData().endWinStreakTime = Clock::Now().AddSeconds(150.5).Ticks();
+    Home().screenHomeWinStreak->OnShow();
+    const Text& timeLeft = *Home().screenHomeWinStreak->txtTimeLeft;
+    // The longest run of frames on which the time left shows another minute than the clock gives.
+    int frames = 0, longest = 0;
+    for (int frame = 0; frame < 130 * 60; ++frame) {
+        driver.Step();
+        const int seconds = HomeTweens::SecondsUntil(PlayerData().endWinStreakTime);
+        const bool isBehind =
+            timeLeft.GetText() != Utilities::GetCachedCountdownTime(seconds, TimeFormat::HoursMinutes);
+        frames = isBehind ? frames + 1 : 0;
+        longest = std::max(longest, frames);
+    }
+    EXPECT_LE(longest, 1);
 }
 
 TEST_F(RaceJourney, QuittingOrRetryingEndsItOnlyOnceConfirmed) {

@@ -26,6 +26,9 @@ public:
     using Entry = std::shared_ptr<CheatCodeParam>;
     using Callback = CheatCodeParam::Callback;
 
+    /// An opening corner reaches this part of the screen's width and height in from its edges.
+    static constexpr float CORNER = 0.2f;
+
     int positionActivate = TopRight | BotLeft;
     /// The part of the screen's height that is kept free at the top.
     float topOffset = 0;

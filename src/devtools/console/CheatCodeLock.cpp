@@ -19,7 +19,6 @@ using Vorn::GameAccess;
 namespace VornModules {
 namespace {
 
-constexpr float CORNER = 0.2f;
 constexpr int TAPS_WHEN_LOCKED = 8;
 constexpr int TAPS_WHEN_UNLOCKED = 3;
 

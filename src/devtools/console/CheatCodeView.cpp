@@ -47,8 +47,10 @@ void CheatCodeView::DrawList(Gui& gui, float top) {
     const float barY = top + 20;
     gui.Box({0, 0, look.width, look.height}, Color::BLACK.WithAlpha(0.5f));
     const bool isClosed = look.Button(gui, 20 * look.unit, barY, "Close");
-    gui.Label({look.width - 470 * look.unit, barY, 150 * look.unit, look.rowHeight}, "Search", look.label);
-    gui.TextField({look.width - 320 * look.unit, barY, 300 * look.unit, look.rowHeight}, "Search", m_InputSearchString,
+    // The search ends short of the top-right opening corner, where a tap to type would close the console.
+    const float searchEnd = (1 - CheatCode::CORNER) * look.width - 20 * look.unit;
+    gui.Label({searchEnd - 450 * look.unit, barY, 150 * look.unit, look.rowHeight}, "Search", look.label);
+    gui.TextField({searchEnd - 300 * look.unit, barY, 300 * look.unit, look.rowHeight}, "Search", m_InputSearchString,
                   look.field);
 
     const std::vector<CheatCode::Entry> entries = VisibleEntries();

@@ -93,8 +93,9 @@ void ScreenHomeWinStreak::UpdateWinStreakTimeLeftText() {
         QuitWinStreakProgress();
         return;
     }
-    // The extra second carries it past the turn of the minute.
-    Tweens::Delay(*this, static_cast<float>(seconds % 60 + 1), [this] {
+    // Due again as the minute turns, like the ticket's clock. On the turn itself the seconds part is 0, and it looks
+    // again on the next frame until the whole seconds have dropped below the minute.
+    Tweens::Delay(*this, static_cast<float>(seconds % 60), [this] {
         UpdateWinStreakTimeLeftText();
     }).SetId(TweenTextTimeLeftWinStreak());
 }

@@ -107,7 +107,7 @@ void ScreenHomeTicket::TweenImageTicket() {
         .Append(Tweens::Scale(ticket, 1, 0.2f).SetEase(Ease::OutSine))
         .Append(HomeTweens::FlyInto(ticket, imgTicketDestination->GetNode()))
         .OnComplete([] {
-            GetAudioController().PlayAudio(EventList::Audio::CLAIM_TICKET);
+            GetAudioController().PlayAudio(EventList::Audio::CLAIM_TICKET, false);
             SetActive(UI().GetScreenHomeSaga()->imgNotiLuckyWheel, true);
         });
 }

@@ -1,6 +1,7 @@
 #include "zoomjam/board/ZoomjamLevel.h"
 
 #include "core/config/GameConfig.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "zoomjam/ZoomjamData.h"
@@ -24,7 +25,12 @@ constexpr Vec3 LEVEL_OFFSET{0, 0, -0.01f};
 
 void ZoomjamLevel::SpawnLevel(const LevelGrid& grid, std::string_view levelName, int levelIndex,
                               const Action& onComplete) {
-    m_Plan = PlanBoard(grid, {ZoomjamElements(), GetGame().barrierVersion});
+    m_Plan = PlanReadableBoard(grid, {ZoomjamElements(), GetGame().barrierVersion});
+    if (m_Plan.rules.elements != ZoomjamElements()) {
+        Log::Warning("{}: its barriers do not read as barrier version {}, and are left out", levelName,
+                     m_Plan.rules.barrierVersion);
+        ZoomjamElements() = m_Plan.rules.elements;
+    }
     GetZoomjamLevelConfig().OnSpawnLevel();
 
     Node& root = GetNode().AddChild("Level_" + std::string(levelName));

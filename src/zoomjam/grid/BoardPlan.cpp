@@ -224,4 +224,26 @@ BoardPlan PlanBoard(const LevelGrid& grid, const LevelRules& rules) {
     return BoardDecoder(rules).Decode(grid);
 }
 
+BoardPlan PlanReadableBoard(const LevelGrid& grid, const LevelRules& rules) {
+    try {
+        return PlanBoard(grid, rules);
+    } catch (const LevelError&) {
+        // The least left out first: one of the two kinds of barrier, then both.
+        using enum ZoomjamElement;
+        for (const ZoomjamElementSet& leftOut : {ZoomjamElementSet{Barrier}, {BarrierV2}, {Barrier, BarrierV2}}) {
+            LevelRules fewer = rules;
+            for (ZoomjamElement barrier : {Barrier, BarrierV2})
+                if (leftOut.Contains(barrier))
+                    fewer.elements.Remove(barrier);
+            if (fewer == rules)
+                continue;
+            try {
+                return PlanBoard(grid, fewer);
+            } catch (const LevelError&) {
+            }
+        }
+        throw;
+    }
+}
+
 } // namespace Vorn::Zoomjam

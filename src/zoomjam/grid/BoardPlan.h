@@ -87,4 +87,9 @@ int GetObjectSize(std::string_view objectType);
 /// path lies on the roads, and every pedestrian, train and rescue has all its cells.
 BoardPlan PlanBoard(const LevelGrid& grid, const LevelRules& rules);
 
+/// The same, except that barriers whose cells do not read under the barrier version in force are left out, as if their
+/// mechanic were off. A file's barrier cells are written for the version that its mechanic comes with (timed barriers
+/// for 2, the others for 1), and flags set by hand can pair them with the other. The board's rules say what was kept.
+BoardPlan PlanReadableBoard(const LevelGrid& grid, const LevelRules& rules);
+
 } // namespace Vorn::Zoomjam

@@ -17,6 +17,7 @@ public:
 
     void Add(ZoomjamElement element) { m_Bits |= Bit(element); }
     void Add(ZoomjamElementSet others) { m_Bits |= others.m_Bits; }
+    void Remove(ZoomjamElement element) { m_Bits &= ~Bit(element); }
     void Clear() { m_Bits = 0; }
     bool Contains(ZoomjamElement element) const { return (m_Bits & Bit(element)) != 0; }
     bool operator==(const ZoomjamElementSet&) const = default;

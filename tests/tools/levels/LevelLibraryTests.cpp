@@ -5,6 +5,7 @@
 #include "levels/library/LevelCheck.h"
 #include "levels/library/LevelGrade.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Vorn::Levels {
@@ -30,6 +31,28 @@ TEST(LevelLibrary, EveryFileIsUniqueAndFaultlessHoweverItIsLoaded) {
         grids.insert(GetDataLevelFromCsv(text));
     }
     EXPECT_EQ(grids.size(), 1012u);
+}
+
+// The console can pair any mechanics with either barrier version. Barriers written for the other one are left out.
+TEST(LevelLibrary, EveryFileIsWonUnderEitherBarrierVersion) {
+    int withoutBarriers = 0;
+    for (const LevelFile& file : ListLevelFiles()) {
+        const std::string text = ReadLevel(file);
+        const LevelGrid grid = GetDataLevelFromCsv(text);
+        for (const LevelLoad& load : ListLevelLoads(file, text)) {
+            for (int version : {1, 2}) {
+                SCOPED_TRACE(fmt::format("{} at barrier version {}", file.ResourcePath(), version));
+                try {
+                    const BoardPlan board = PlanReadableBoard(grid, {load.rules.elements, version});
+                    EXPECT_THAT(FindFaults(board, load.timeCountdown), testing::IsEmpty());
+                    withoutBarriers += board.rules.elements != load.rules.elements;
+                } catch (const LevelError& error) {
+                    ADD_FAILURE() << error.what();
+                }
+            }
+        }
+    }
+    EXPECT_GT(withoutBarriers, 0);
 }
 
 TEST(LevelLibrary, DifficultyRisesAndRoadPlansVary) {

@@ -62,6 +62,23 @@ TEST_F(LevelChoice, NumbersBeyondTheFilesGoRound) {
     EXPECT_THAT(Level().listCar, testing::IsEmpty()) << "an unknown challenge variant builds nothing";
 }
 
+TEST_F(LevelChoice, BarriersWrittenForTheOtherBarrierVersionAreLeftOut) {
+    const std::array<std::string, 3> cases[] = {
+        {"Normal 45", R"({"isHaveBarrierMode": true, "barrierVersion": 2})", "levels-barrier/L9"},
+        {"ChallengeHard 3", R"({"challengeModeVersion": 2, "barrierVersion": 2})", "challengehardV2/L3"},
+        {"Normal 16", R"({"isHaveBarrierV2Mode": true, "barrierVersion": 1})", "levels-barrier-v2/L15"},
+    };
+    for (const auto& [level, flags, file] : cases) {
+        SCOPED_TRACE(level + " with " + flags);
+        EXPECT_EQ(FileOf(level, flags), file);
+        EXPECT_TRUE(Level().listBarrier.empty());
+        EXPECT_FALSE(ZoomjamElements().Contains(ZoomjamElement::Barrier) ||
+                     ZoomjamElements().Contains(ZoomjamElement::BarrierV2));
+        Run("solve");
+        EXPECT_EQ(Outcome(), "won");
+    }
+}
+
 TEST_F(LevelChoice, TheRemoteStuckPointIsPlayedUntilItIsPassed) {
     SetRemoteValues(R"({"Hard_Level_Position": "12"})");
     const std::string flags = R"({"isHaveBarrierV2Mode": true, "barrierVersion": 2, "isHaveRemoteStuckPoint": true})";

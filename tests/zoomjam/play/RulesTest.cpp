@@ -9,6 +9,8 @@
 #include "zoomjam/play/RoadPlay.h"
 #include "zoomjam/vehicle/CarInfo.h"
 
+#include <fmt/format.h>
+
 namespace Vorn::Zoomjam {
 namespace {
 
@@ -198,6 +200,21 @@ TEST_F(RoadRules, AVehicleWhoseRoadEndsInSightStillLeaves) {
         Play(board);
         DriveOff(0);
         EXPECT_EQ(Outcome(), "won") << board;
+    }
+}
+
+TEST_F(RoadRules, AWalkerWaitingAtEitherEndIsPassedWhereTheRoadTurnsBesideIt) {
+    // The walker rests at its finish from 5 s to 7.5 s and back at its start from 12.5 s; it is on the road at 2 s.
+    const std::pair<double, const char*> moments[] = {{5.2, "won"}, {12.7, "won"}, {2, "DontHitPedestrian"}};
+    for (const char* vehicle : {"H,C-R-L-H,X,H,H", "H,H,X,C-L-R-H,H", "H,T-R-L-H,X,H,H"}) {
+        const std::string board = fmt::format("0,0,V,0,0\n0,P-1-S,CW-V,P-1-F,0\n{}\n0,0,V,0,0", vehicle);
+        for (const auto& [seconds, outcome] : moments) {
+            Play(board);
+            Wait(seconds);
+            TapCar(0);
+            WaitForTheEnd();
+            EXPECT_EQ(Outcome(), outcome) << "tapped at " << seconds << " s on\n" << board;
+        }
     }
 }
 
