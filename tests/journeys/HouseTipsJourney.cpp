@@ -4,24 +4,26 @@ using namespace Vorn;
 
 namespace {
 
-// Saga level 17 has walkers and U-turns on it, level 10 nothing to learn, and both end on the win screen that leads
-// to an interstitial.
+// Saga level 17 and hard level 1 have walkers and U-turns on them, saga level 10 nothing to learn. The profile's saga
+// level lets an interstitial follow each.
 constexpr int WALKERS_LEVEL = 17;
-constexpr int PLAIN_LEVEL = 10;
 
 struct TipCase {
     const char* name;
-    int level;
+    const char* level;
+    /// The win screen's way on, which shows an interstitial.
+    const char* button;
     /// Levels won since the player met the walkers and the U-turns, or -1 for never.
     int wonSinceMet;
     const char* title;
 };
 
 const TipCase TIP_CASES[] = {
-    {"FirstWalkers", WALKERS_LEVEL, -1, "Walkers first"},
-    {"WalkersStillNew", WALKERS_LEVEL, 2, "Walkers first"},
-    {"WalkersMetLongAgo", WALKERS_LEVEL, 3, "Read the roof"},
-    {"NothingNew", PLAIN_LEVEL, -1, "Read the roof"},
+    {"FirstWalkers", "Normal 17", "btnNoThanks", -1, "Walkers first"},
+    {"FirstWalkersOnTheLadder", "ChallengeHard 1", "btnNext", -1, "Walkers first"},
+    {"WalkersStillNew", "Normal 17", "btnNoThanks", 2, "Walkers first"},
+    {"WalkersMetLongAgo", "Normal 17", "btnNoThanks", 3, "Read the roof"},
+    {"NothingNew", "Normal 10", "btnNoThanks", -1, "Read the roof"},
 };
 
 class HouseTips : public LevelJourney, public testing::WithParamInterface<TipCase> {};
@@ -29,16 +31,16 @@ class HouseTips : public LevelJourney, public testing::WithParamInterface<TipCas
 TEST_P(HouseTips, TheCardAfterALevelExplainsWhatWasNewOnIt) {
     const TipCase& tip = GetParam();
     StartWith();
-    PlayerData().level = tip.level;
+    PlayerData().level = WALKERS_LEVEL;
     if (tip.wonSinceMet >= 0) {
         PlayerData().levelsWonCount = 40;
         for (const Mechanic mechanic : {Mechanic::Pedestrian, Mechanic::UTurn})
             PlayerData().mechanicsMet[mechanic] = 40 - tip.wonSinceMet;
     }
-    Play(fmt::format("Normal {}", tip.level));
+    Play(tip.level);
     Run("solve");
     Wait(4);
-    Tap("btnNoThanks");
+    Tap(tip.button);
     WaitUntil(IsAdShowing);
     EXPECT_TRUE(Sees(tip.title));
     WatchAd(driver);
