@@ -1,4 +1,5 @@
 #include "journeys/LevelJourney.h"
+#include "ui/tutorial/NewMechanics.h"
 
 using namespace Vorn;
 
@@ -32,11 +33,9 @@ TEST_P(HouseTips, TheCardAfterALevelExplainsWhatWasNewOnIt) {
     const TipCase& tip = GetParam();
     StartWith();
     PlayerData().level = WALKERS_LEVEL;
-    if (tip.wonSinceMet >= 0) {
-        PlayerData().levelsWonCount = 40;
-        for (const Mechanic mechanic : {Mechanic::Pedestrian, Mechanic::UTurn})
-            PlayerData().mechanicsMet[mechanic] = 40 - tip.wonSinceMet;
-    }
+    if (tip.wonSinceMet >= 0)
+        MechanicHistory{40, {{Mechanic::Pedestrian, 40 - tip.wonSinceMet}, {Mechanic::UTurn, 40 - tip.wonSinceMet}}}
+            .Save();
     Play(tip.level);
     Run("solve");
     Wait(4);
@@ -44,7 +43,7 @@ TEST_P(HouseTips, TheCardAfterALevelExplainsWhatWasNewOnIt) {
     WaitUntil(IsAdShowing);
     EXPECT_TRUE(Sees(tip.title));
     WatchAd(driver);
-    EXPECT_EQ(PlayerData().levelsWonCount, tip.wonSinceMet >= 0 ? 41 : 1);
+    EXPECT_EQ(MechanicHistory::Load().levelsWon, tip.wonSinceMet >= 0 ? 41 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HouseTips, testing::ValuesIn(TIP_CASES), [](const auto& info) { return info.param.name; });
@@ -54,7 +53,7 @@ TEST_F(LevelJourney, TheBannerExplainsANewMechanicWhileItsLevelIsPlayed) {
     PlayerData().level = WALKERS_LEVEL;
     Play(fmt::format("Normal {}", WALKERS_LEVEL));
     EXPECT_TRUE(Sees("Mind the walkers"));
-    EXPECT_EQ(PlayerData().mechanicsMet.at(Mechanic::Pedestrian), 0);
+    EXPECT_EQ(MechanicHistory::Load().met, (std::map<Mechanic, int>{{Mechanic::Pedestrian, 0}, {Mechanic::UTurn, 0}}));
 }
 
 } // namespace

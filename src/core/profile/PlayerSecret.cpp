@@ -111,8 +111,7 @@ void PlayerSecret::Describe(Fields& fields) {
            totalRacePassed, currentWinStreak, totalPlayerRace, endWinStreakTime, completeWinStreakTime, isInWinStreak,
            isFinishWinStreak, tempCompleteWinStreakTime, isPassedStuckPoint, totalContinueBtnClick, totalRetryBtnClick,
            levelDifficultyV3Data, tutorialImproveNotice, isClickedBtnChallenge, completedDailyChallengeIndex,
-           unlockedTrailTime, totalRewardWatchedToday, resetWatchAdsDailyTime, watchAdsDailyPrize, levelsWonCount,
-           mechanicsMet);
+           unlockedTrailTime, totalRewardWatchedToday, resetWatchAdsDailyTime, watchAdsDailyPrize);
 
     const auto counter = [&](std::string_view name, const int& field, void (PlayerSecret::*set)(int)) {
         fields.AddProperty(

@@ -132,11 +132,6 @@ public:
     int64_t resetWatchAdsDailyTime = 0;
     std::vector<int> watchAdsDailyPrize;
 
-    /// Levels won in any mode: the measure of how long ago a mechanic was met.
-    int levelsWonCount = 0;
-    /// For each mechanic met on a board, `levelsWonCount` when it was first met.
-    std::map<Mechanic, int> mechanicsMet;
-
     PlayerSecret();
 
     bool IsFirstTime() const { return session == 1; }

@@ -32,7 +32,7 @@ void TutorialController::OnEventRaise(std::string_view gameEvent, EventParam) {
     else if (gameEvent == EventList::GamePlay::LEVEL_CLEAR)
         OnLevelClear();
     else if (gameEvent == EventList::GamePlay::LEVEL_WIN)
-        ++PlayerData().levelsWonCount;
+        OnLevelWin();
 
     if (const auto wait = m_DictYieldWait.find(gameEvent); wait != m_DictYieldWait.end()) {
         wait->second->isKeepWaiting = false;
@@ -61,8 +61,16 @@ void TutorialController::MeetBoardMechanics() {
     if (!GamePlay().IsPlaying() || !GamePlay().HasBoard() || GamePlay().gamePlayType != GamePlayType::Zoomjam)
         return;
     const std::vector<Mechanic> mechanics = Zoomjam::BoardMechanics(GetZoomjamLevel().Plan());
-    MeetMechanics(PlayerData(), mechanics);
-    m_NewMechanic = NewMechanic(PlayerData(), mechanics);
+    MechanicHistory history = MechanicHistory::Load();
+    MeetMechanics(history, mechanics);
+    history.Save();
+    m_NewMechanic = NewMechanic(history, mechanics);
+}
+
+void TutorialController::OnLevelWin() {
+    MechanicHistory history = MechanicHistory::Load();
+    ++history.levelsWon;
+    history.Save();
 }
 
 std::optional<Mechanic> TutorialController::NewMechanicOnBoard() {

@@ -45,6 +45,7 @@ private:
     void MeetBoardMechanics();
     void OnLevelSkip();
     void OnLevelClear();
+    static void OnLevelWin();
 
     void TutorialNormalMode();
     void TutorialUnpuzzleMode();
