@@ -24,4 +24,8 @@ NAMED_ENUM(TutorialImproveNotice, Pedestrian, BarrierV2, Obstacle, Blind, Train,
 
 NAMED_ENUM(EffectType, Gold, Gem);
 
+/// What a road board can hold that its player must learn: each has a house tip of its own.
+NAMED_ENUM(Mechanic, Pedestrian, TimedBarrier, SwitchingBarrier, BlindBox, TimerBox, Train, Rescue, Roadworks, UTurn,
+           Zigzag);
+
 } // namespace Vorn

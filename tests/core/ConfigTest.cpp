@@ -7,6 +7,7 @@
 #include "core/flow/RescueLevels.h"
 #include "engine/platform/Resources.h"
 #include "scene/ConfigAssets.h"
+#include "sdk/local/cards/HouseTips.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +31,27 @@ TEST_F(ConfigTest, TheShippedFilesNameOnlyWhatExists) {
     EXPECT_EQ(log, std::vector<std::string>());
     for (const CarData& car : shop->carItemData)
         EXPECT_TRUE(Resources::Exists("models/" + car.model + ".model")) << car.model;
+}
+
+TEST_F(ConfigTest, EveryMechanicHasAHouseCardAndBannerWithPicturesOfTheirOwn) {
+    const auto tips = LoadConfig<Sdk::Local::HouseTips>("house_ads");
+    std::multiset<std::string> pictures;
+    for (const auto& tip : tips->cards)
+        pictures.insert(tip.picture.Name());
+    for (const auto& tip : tips->banners)
+        pictures.insert(tip.picture.Name());
+    std::set<std::string> topics;
+    for (const auto& topic : tips->topics) {
+        topics.insert(topic.topic);
+        pictures.insert(topic.card.picture.Name());
+        pictures.insert(topic.banner.picture.Name());
+    }
+    for (const auto& topic : tips->topics)
+        for (const Sprite& picture : {topic.card.picture, topic.banner.picture})
+            EXPECT_TRUE(picture && pictures.count(picture.Name()) == 1) << topic.topic << " " << picture.Name();
+    for (const EnumMember& mechanic : EnumMembers<Mechanic>())
+        EXPECT_TRUE(topics.contains(std::string(mechanic.name))) << mechanic.name;
+    EXPECT_EQ(topics.size(), tips->topics.size());
 }
 
 TEST_F(ConfigTest, ABadFileIsNamedWithItsField) {

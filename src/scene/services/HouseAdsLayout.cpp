@@ -6,6 +6,7 @@
 #include "sdk/local/cards/HouseAdCard.h"
 #include "sdk/local/cards/HouseBanner.h"
 #include "sdk/local/cards/HouseConsentForm.h"
+#include "ui/tutorial/TutorialController.h"
 
 namespace Vorn {
 namespace {
@@ -64,6 +65,12 @@ void BuildConsentForm(Kit::Element canvas, HouseConsentForm& form) {
     form.btnAgree = panel.Button("btnAgree", "Agree");
 }
 
+// The house tips explain a mechanic that the player has just met: its topic is the mechanic's name.
+std::string_view NewMechanicTopic() {
+    const std::optional<Mechanic> mechanic = TutorialController::NewMechanicOnBoard();
+    return mechanic ? EnumName(*mechanic) : std::string_view();
+}
+
 } // namespace
 
 void BuildHouseAds(Node& root, LocalSuite& services) {
@@ -73,12 +80,19 @@ void BuildHouseAds(Node& root, LocalSuite& services) {
     auto& banner = canvas.Add<HouseBanner>();
     banner.mediation = services.Mediation();
     banner.tip.tips = tips->banners;
+    banner.tip.topic = NewMechanicTopic;
     BuildBanner(canvas, banner);
 
     auto& card = canvas.Add<HouseAdCard>();
     card.mediation = services.Mediation();
     card.tip.tips = tips->cards;
+    card.tip.topic = NewMechanicTopic;
     BuildCard(canvas, card);
+
+    for (const HouseTopic& topic : tips->topics) {
+        banner.tip.topicTips.emplace(topic.topic, topic.banner);
+        card.tip.topicTips.emplace(topic.topic, topic.card);
+    }
 
     auto& form = canvas.Add<HouseConsentForm>();
     form.consent = services.Consent();

@@ -10,11 +10,13 @@
 #include "modes/unpuzzle/objects/Rotator.h"
 #include "ui/UIGroup.h"
 #include "ui/level/ScreenInGame.h"
+#include "ui/tutorial/NewMechanics.h"
 #include "ui/tutorial/PopUpTutorialTrainTimer.h"
 #include "ui/tutorial/TutorialPopups.h"
 #include "ui/tutorial/UITutorial.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
+#include "zoomjam/grid/BoardMechanics.h"
 #include "zoomjam/rules/CarsController.h"
 #include "zoomjam/vehicle/Car.h"
 
@@ -29,6 +31,8 @@ void TutorialController::OnEventRaise(std::string_view gameEvent, EventParam) {
         OnLevelSkip();
     else if (gameEvent == EventList::GamePlay::LEVEL_CLEAR)
         OnLevelClear();
+    else if (gameEvent == EventList::GamePlay::LEVEL_WIN)
+        OnLevelWin();
 
     if (const auto wait = m_DictYieldWait.find(gameEvent); wait != m_DictYieldWait.end()) {
         wait->second->isKeepWaiting = false;
@@ -38,6 +42,7 @@ void TutorialController::OnEventRaise(std::string_view gameEvent, EventParam) {
 
 void TutorialController::OnNewGame() {
     EndLessons();
+    MeetBoardMechanics();
     // A new car is revealed first, and a level file can be faulty: neither leaves a board to teach on.
     if (!GamePlay().IsPlaying() || !GamePlay().HasBoard())
         return;
@@ -49,6 +54,28 @@ void TutorialController::OnNewGame() {
     case GameMode::DailyChallenge: return TutorialDailyChallenge();
     case GameMode::Rescue: return TutorialRescueMode();
     }
+}
+
+void TutorialController::MeetBoardMechanics() {
+    m_NewMechanic.reset();
+    if (!GamePlay().IsPlaying() || !GamePlay().HasBoard() || GamePlay().gamePlayType != GamePlayType::Zoomjam)
+        return;
+    const std::vector<Mechanic> mechanics = Zoomjam::BoardMechanics(GetZoomjamLevel().Plan());
+    MechanicHistory history = MechanicHistory::Load();
+    MeetMechanics(history, mechanics);
+    history.Save();
+    m_NewMechanic = NewMechanic(history, mechanics);
+}
+
+void TutorialController::OnLevelWin() {
+    MechanicHistory history = MechanicHistory::Load();
+    ++history.levelsWon;
+    history.Save();
+}
+
+std::optional<Mechanic> TutorialController::NewMechanicOnBoard() {
+    const TutorialController* controller = Controllers::Get<TutorialController>();
+    return controller ? controller->m_NewMechanic : std::nullopt;
 }
 
 void TutorialController::OnLevelSkip() {

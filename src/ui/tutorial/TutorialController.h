@@ -4,6 +4,7 @@
 #include "engine/scene/Routine.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -15,7 +16,8 @@ namespace Vorn {
 class UITutorial;
 
 /// Decides, whenever a level starts, whether it teaches something: with the hand, a popup or a one-time notice. It
-/// must hear of the new game after the controllers that build the board and show its screen.
+/// also notes the mechanics that the player meets on the board, for the house tips that explain them. It must hear of
+/// the new game after the controllers that build the board and show its screen.
 class TutorialController : public Controller<TutorialController>,
                            public IEventListener,
                            public IEventAwake,
@@ -30,6 +32,9 @@ public:
 
     /// Unless the notices are off or the player has seen this one.
     static void ShowTutorialImproveNotice(TutorialImproveNotice notice);
+    /// The mechanic of the last board started that was still new to the player then (see NewMechanics.h). It lasts
+    /// until the next board starts, so that whatever follows the level explains it.
+    static std::optional<Mechanic> NewMechanicOnBoard();
 
 private:
     struct EventYieldWait {
@@ -37,8 +42,10 @@ private:
     };
 
     void OnNewGame();
+    void MeetBoardMechanics();
     void OnLevelSkip();
     void OnLevelClear();
+    static void OnLevelWin();
 
     void TutorialNormalMode();
     void TutorialUnpuzzleMode();
@@ -56,6 +63,7 @@ private:
     void EndLessons();
 
     std::map<std::string, std::shared_ptr<EventYieldWait>, std::less<>> m_DictYieldWait;
+    std::optional<Mechanic> m_NewMechanic;
 };
 
 } // namespace Vorn

@@ -1,3 +1,4 @@
+#include "zoomjam/grid/BoardMechanics.h"
 #include "zoomjam/grid/TapPlanner.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,14 @@ TEST(BoardPlan, DecodesEveryKindOfObject) {
     EXPECT_EQ(rescue.gridPos, Cell(2, 0));
     EXPECT_EQ(rescue.rescueObjectGridPos, Cell(0, 1));
     EXPECT_TRUE(rescue.isFinishHorizontal);
+}
+
+TEST(BoardPlan, NamesTheMechanicsOfTheObjectsOnTheBoardOnly) {
+    using M = Mechanic;
+    EXPECT_EQ(BoardMechanics(Plan(BUSY_LEVEL, EVERYTHING)),
+              (std::vector{M::Pedestrian, M::TimedBarrier, M::BlindBox, M::TimerBox, M::Train, M::Roadworks}));
+    EXPECT_EQ(BoardMechanics(Plan(BUSY_LEVEL, LevelRules{{Barrier}})), std::vector<M>{});
+    EXPECT_EQ(BoardMechanics(Plan("X,H,X\nV,0,V\nC-U-UR-V,0,C-U-ZL-V", {})), (std::vector{M::UTurn, M::Zigzag}));
 }
 
 TEST(BoardPlan, AMechanicThatIsOffLeavesOnlyTheRoad) {

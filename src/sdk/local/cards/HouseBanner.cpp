@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Time.h"
 
 namespace Sdk::Local {
 
@@ -29,10 +30,14 @@ void HouseBanner::Refresh() {
     strip->GetNode().SetActive(banner.IsVisible());
 }
 
+// A topic that the game names takes the strip at once, and gives it back as soon as the game names another or none.
 Routine HouseBanner::RotateTips() {
     for (;;) {
         tip.ShowNext();
-        co_await Wait::Seconds(SECONDS_PER_TIP);
+        const double shownAt = Time::Now();
+        co_await Wait::Until([this, shownAt] {
+            return Time::Now() - shownAt >= SECONDS_PER_TIP || tip.WantedTopic() != tip.shownTopic;
+        });
     }
 }
 

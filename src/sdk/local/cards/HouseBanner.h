@@ -5,7 +5,8 @@
 
 namespace Sdk::Local {
 
-/// Shows the local mediation service's banner: a strip along one edge whose tip changes now and then.
+/// Shows the local mediation service's banner: a strip along one edge whose tip changes now and then, or stays on the
+/// topic that the game names.
 class HouseBanner : public Engine::Component {
 public:
     Engine::Ref<LocalMediation> mediation;

@@ -17,12 +17,26 @@ struct HouseTip {
     void Describe(Engine::Fields& fields) { FIELDS(fields, picture, title, text); }
 };
 
-struct HouseTips {
-    std::vector<HouseTip> cards;
-    std::vector<HouseTip> banners;
+/// The card and the banner that explain one thing of the game, which the game names when it wants them shown.
+struct HouseTopic {
+    std::string topic;
+    HouseTip card;
+    HouseTip banner;
 
     void Describe(Engine::Fields& fields) {
-        FIELDS(fields, cards, banners);
+        FIELDS(fields, topic, card, banner);
+        fields.Require(!topic.empty(), "topic", "must not be empty");
+    }
+};
+
+struct HouseTips {
+    /// Shown in turn whenever the game names no topic.
+    std::vector<HouseTip> cards;
+    std::vector<HouseTip> banners;
+    std::vector<HouseTopic> topics;
+
+    void Describe(Engine::Fields& fields) {
+        FIELDS(fields, cards, banners, topics);
         fields.Require(!cards.empty(), "cards", "must not be empty");
         fields.Require(!banners.empty(), "banners", "must not be empty");
     }

@@ -1,0 +1,40 @@
+#include "ui/tutorial/NewMechanics.h"
+
+#include <gtest/gtest.h>
+
+namespace Vorn {
+namespace {
+
+using enum Mechanic;
+
+TEST(NewMechanics, AMechanicStaysNewForTheLevelItWasMetOnAndTwoWonAfterIt) {
+    MechanicHistory history;
+    const Mechanic walkers[] = {Pedestrian};
+    const Mechanic walkersAndTrains[] = {Pedestrian, Train};
+    history.levelsWon = 5;
+    EXPECT_EQ(NewMechanic(history, walkers), std::nullopt) << "not met yet";
+
+    MeetMechanics(history, walkers);
+    EXPECT_EQ(NewMechanic(history, walkers), Pedestrian);
+    history.levelsWon = 7;
+    MeetMechanics(history, walkersAndTrains);
+    EXPECT_EQ(history.met, (std::map<Mechanic, int>{{Pedestrian, 5}, {Train, 7}}));
+    EXPECT_EQ(NewMechanic(history, walkers), Pedestrian);
+    EXPECT_EQ(NewMechanic(history, walkersAndTrains), Train) << "the one met last";
+
+    history.levelsWon = 8;
+    EXPECT_EQ(NewMechanic(history, walkers), std::nullopt);
+    history.levelsWon = 10;
+    EXPECT_EQ(NewMechanic(history, walkersAndTrains), std::nullopt);
+}
+
+TEST(NewMechanics, OfMechanicsMetTogetherTheFirstIsExplained) {
+    MechanicHistory history;
+    const Mechanic board[] = {Pedestrian, UTurn};
+    MeetMechanics(history, board);
+    EXPECT_EQ(NewMechanic(history, board), Pedestrian);
+    EXPECT_EQ(NewMechanic(history, std::span(board).last(1)), UTurn);
+}
+
+} // namespace
+} // namespace Vorn
