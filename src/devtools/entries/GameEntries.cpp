@@ -21,7 +21,7 @@ using namespace VornModules;
 namespace Vorn::Entries {
 namespace {
 
-constexpr int LAST_CHALLENGE_LEVEL = 74;
+constexpr int LAST_CHALLENGE_LEVEL = CHALLENGE_LEVELS;
 constexpr int LAST_DAILY_LEVEL = 3;
 
 PlayerSecret& Player() {
