@@ -138,6 +138,17 @@ TEST_F(StoredRecords, AFullThemeHistoryStillLeavesTheNextDayAPlaceToVisit) {
     WaitUntil([] { return Shows(UI().GetScreenDailyChallenge()); });
 }
 
+TEST_F(StoredRecords, ARewardOnAFullPurseKeepsItFull) {
+    StartAt(12);
+    PlayerData().gold = 2'147'483'640;
+    Tap("btnPlay");
+    Run("wait 0.5\nsolve");
+    Tap("btnNoThanks");
+    EXPECT_EQ(PlayerData().gold, PlayerSecret::MAX_AMOUNT);
+    Restart();
+    EXPECT_EQ(PlayerData().gold, PlayerSecret::MAX_AMOUNT);
+}
+
 TEST_F(StoredRecords, StoredRevenueIsNeverBelowZeroNorBelowTheMilestonesCountedFromIt) {
     driver.afterBuild.push_back([] {
         SecurityPrefs::SetString("ServiceData", R"({"timeCheckType": 7, "revTotalAd": -3.5, "revInterAd": 0.25,

@@ -78,6 +78,10 @@ void PlayerSecret::SetJigsawPiecesSagaMap(int value) {
     jigsawPiecesSagaMap = std::clamp(value, 0, MAX_JIGSAW_PIECES);
 }
 
+int PlayerSecret::Credited(int stock, int amount) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{stock} + amount, 0, MAX_AMOUNT));
+}
+
 int& PlayerSecret::LevelOf(GameMode mode) {
     switch (mode) {
     case GameMode::Escape: return levelUnpuzzle;

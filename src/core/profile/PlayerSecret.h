@@ -166,6 +166,10 @@ public:
     /// Clamps, and notifies nobody.
     void SetJigsawPiecesSagaMap(int value);
 
+    /// A stock with an amount added, kept within 0 to MAX_AMOUNT. Every reward of a currency or a helper goes through
+    /// here, so that a full purse stays full instead of wrapping.
+    static int Credited(int stock, int amount);
+
     /// The level counter of a mode.
     int& LevelOf(GameMode mode);
     /// Advances the level of the current mode. The two challenge ladders keep their progress in lists instead.
