@@ -55,7 +55,7 @@ const StoredProfile PROFILES[] = {
       {"spinCount", "2147483647", "999999999"},
       {"level", "2147483647", "999999"},
       {"levelUnpuzzle", "2147483647", "999999"},
-      {"unlockedUnpuzzleBannerCount", "2147483647", "999999"},
+      {"unlockedUnpuzzleBannerCount", "2147483647", "199999"},
       {"levelRescue", "2147483647", "999999"},
       {"levelChallengeHard", "75", "74"},
       {"levelDailyChallenge", "9", "3"},

@@ -159,8 +159,7 @@ void PlayerSecret::KeepInRange() {
         KeepWithin(*next, 1, MAX_LEVEL);
     for (int* reported : {&levelFirstTime, &levelUnpuzzleFirstTime})
         KeepWithin(*reported, 0, MAX_LEVEL);
-    // Each banner opens five levels, so there are never more banners than levels.
-    KeepWithin(unlockedUnpuzzleBannerCount, 1, MAX_LEVEL);
+    KeepWithin(unlockedUnpuzzleBannerCount, 1, MAX_LEVEL / ESCAPE_LEVELS_PER_BANNER);
     KeepWithin(levelChallengeHard, 1, CHALLENGE_LEVELS);
     KeepWithin(levelChallengeCrazy, 1, CHALLENGE_LEVELS);
     for (std::vector<int>* ladder : {&unlockedChallengeHard, &playedChallengeHard, &completedChallengeHard,
