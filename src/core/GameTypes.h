@@ -8,6 +8,11 @@ namespace Vorn {
 
 NAMED_ENUM(GameMode, Normal, Escape, ChallengeHard, ChallengeCrazy, DailyChallenge, Rescue);
 
+/// Each of the two challenge ladders has this many levels.
+inline constexpr int CHALLENGE_LEVELS = 74;
+/// Each banner of the Escape map opens this many levels.
+inline constexpr int ESCAPE_LEVELS_PER_BANNER = 5;
+
 /// The kind of board in play.
 NAMED_ENUM(GamePlayType, DriveOut, Zoomjam, Unpuzzle);
 

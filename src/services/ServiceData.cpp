@@ -4,6 +4,8 @@
 #include "engine/base/Record.h"
 #include "services/analytics/AdjustAnalyticEventConfig.h"
 
+#include <algorithm>
+
 namespace Vorn {
 namespace {
 
@@ -97,6 +99,20 @@ void ServiceData::Describe(Fields& fields) {
     FIELDS(fields, isNoAds, isNoAdsReward, isInterFallbackForReward, timeCheckType, revTotalAd, revInterAd,
            dictMilestoneInter, revRewardAd, dictMilestoneReward, revBannerAd, dictMilestoneBanner, revInterNReward,
            dictMilestoneRewardNInter, lastRevFBPurchase, dictMilestoneCentRev, ListRevMilestones);
+}
+
+void ServiceData::KeepInRange() {
+    if (timeCheckType < TimeCheckType::AllOffline || timeCheckType > TimeCheckType::Mix)
+        timeCheckType = TimeCheckType::AllOffline;
+    for (float* revenue : {&revTotalAd, &revInterAd, &revRewardAd, &revBannerAd, &revInterNReward})
+        *revenue = std::max(*revenue, 0.f);
+    const auto keepBelow = [](float& lastFired, float revenue) { lastFired = std::clamp(lastFired, 0.f, revenue); };
+    for (RevAdType type : {RevAdType::BANNER, RevAdType::INTER, RevAdType::REWARD, RevAdType::INTER_N_REWARD})
+        for (auto& [milestone, lastFired] : GetDictMilestoneAd(type))
+            keepBelow(lastFired, GetRevAd(type));
+    for (auto& [step, lastFired] : dictMilestoneCentRev)
+        keepBelow(lastFired, revTotalAd);
+    keepBelow(lastRevFBPurchase, revTotalAd);
 }
 
 } // namespace Vorn

@@ -60,6 +60,9 @@ public:
     void SetDictEventParam(const std::string& eventName, ParamProducer producer);
 
     void Describe(Fields& fields);
+    /// Takes stored values out of range as the nearest usable ones: revenue is never below 0, and no milestone last
+    /// fired above the revenue it counts, so no report carries a negative amount.
+    void KeepInRange();
 
 private:
     void AddFormatRevenue(AdsEnum adsType, float revenue);

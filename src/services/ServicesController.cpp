@@ -14,6 +14,8 @@ constexpr float TIME_POLL_SECONDS = 60;
 template <class Record>
 std::shared_ptr<Record> LoadRecord(IDataService& store, const char* key) {
     auto record = std::make_shared<Record>(store.GetObject(key, Record()));
+    if constexpr (requires { record->KeepInRange(); })
+        record->KeepInRange();
     Pool::Set(record);
     return record;
 }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr char HARD_FOLDER[] = "challengehard";
 constexpr char CRAZY_FOLDER[] = "challengesuperhard";
-constexpr int CHALLENGE_LEVELS = 74;
 constexpr int LAST_ALTERNATIVE_CHALLENGE = 5;
 /// The daily challenge has files of its own for these first days, and borrows from the ladders after them.
 constexpr int OWN_DAILY_DAYS = 4;

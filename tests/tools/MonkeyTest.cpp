@@ -1,3 +1,5 @@
+#include "core/profile/PlayerSecret.h"
+#include "core/registry/GameAccess.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "playtest/Script.h"
@@ -32,9 +34,15 @@ TEST(Monkey, PlaysAShortSeededRunWithoutAFaultAndThatSeedRepeatsIt) {
 
 using MonkeyFaults = Journey;
 
+/// Takes the lives below zero once the profile is loaded, as a fault of play would: a stored count below zero is read
+/// as zero.
+struct LifeThief : Component {
+    void Start() override { Vorn::GameAccess::PlayerData().livesToPlay = -2; }
+};
+
 TEST_F(MonkeyFaults, ANegativeCurrencyStopsItAtTheEvent) {
+    driver.afterBuild.push_back([] { Node::Root().Add<LifeThief>(); });
     Start();
-    Run("set livesToPlay -2");
     EXPECT_THAT([&] { Run("monkey 5"); },
                 ThrowsMessage<Failure>(AllOf(HasSubstr("event 1 ("), HasSubstr("livesToPlay is -2"))));
 }

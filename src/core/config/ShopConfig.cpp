@@ -97,6 +97,13 @@ void ShopConfig::OwnFirstItems(PlayerSecret& player) {
             SetOwned(*ownedList, 0, ItemState::Unlocked);
 }
 
+void ShopConfig::KeepItemsInUse(PlayerSecret& player) const {
+    if (player.currentSkinIndex < 0 || player.currentSkinIndex >= std::ssize(carItemData))
+        player.currentSkinIndex = 0;
+    if (player.currentTrailIndex < 0 || player.currentTrailIndex >= std::ssize(trailItemData))
+        player.currentTrailIndex = 0;
+}
+
 const ItemData* ShopConfig::GetRandomCarItemData() const {
     return PickOne(NotOwned(carItemData, PlayerData().unlockedCarSkin, IsOnSale));
 }

@@ -41,6 +41,8 @@ public:
 
     /// Makes sure that the player owns the first car and the first trail.
     static void OwnFirstItems(PlayerSecret& player);
+    /// Puts the first car or trail, which every player owns, in place of one in use that the catalogue does not have.
+    void KeepItemsInUse(PlayerSecret& player) const;
 
     /// Each picks anew among the items not yet owned, and gives null when none is left.
     const ItemData* GetRandomCarItemData() const;

@@ -58,6 +58,7 @@ void DataController::LoadData() {
     LoadData<UserVersionData>(UserVersionData::KEY);
     m_PlayerSecret = Pool::Share<PlayerSecret>();
     ShopConfig::OwnFirstItems(*m_PlayerSecret);
+    m_GameConfig->shopConfig->KeepItemsInUse(*m_PlayerSecret);
     ++m_PlayerSecret->session;
     m_PlayerSecret->lastVersion = Device::Version();
     Log::Info("Version {}", Device::Version());

@@ -36,11 +36,15 @@ public:
     /// Gives an install from before the version history its first entry.
     static void InitUserVersionData();
 
-    /// Registers the record stored under the key. Without a readable one, the registered record stays.
+    /// Registers the record stored under the key, with its values in range. Without a readable one, the registered
+    /// record stays.
     template <class T>
     T& LoadData(std::string_view key) {
-        if (std::optional<T> stored = Store().TryGetObject<T>(key))
+        if (std::optional<T> stored = Store().TryGetObject<T>(key)) {
+            if constexpr (requires { stored->KeepInRange(); })
+                stored->KeepInRange();
             Pool::Set(std::make_shared<T>(std::move(*stored)));
+        }
         return Pool::Get<T>();
     }
 

@@ -29,7 +29,7 @@ void GamePlayData::LoadWinStreakData() {
         return;
     FinishWinStreak();
     player.completeWinStreakTime = player.tempCompleteWinStreakTime;
-    player.SetGold(player.gold + Race::Prize());
+    player.SetGold(PlayerSecret::Credited(player.gold, Race::Prize()));
     player.isFinishWinStreak = false;
 }
 

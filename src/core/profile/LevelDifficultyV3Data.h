@@ -25,6 +25,9 @@ struct LevelDifficultyV3Data {
     int IsLevelCustom() const { return isLevelSeed ? 0 : remoteConfigLevel; }
 
     void Describe(Fields& fields);
+    /// Takes stored values out of range as the nearest usable ones. There is a replacement level for each of the
+    /// default offsets, so a longer stored list is cut to that length, and the run stops at its end.
+    void KeepInRange(int maxLevel);
 };
 
 } // namespace Vorn

@@ -1,5 +1,6 @@
 #include "core/profile/PlayerSecret.h"
 
+#include "core/flow/GamePlayData.h"
 #include "core/hub/EventController.h"
 #include "engine/base/Record.h"
 #include "engine/platform/Clock.h"
@@ -11,6 +12,22 @@ namespace Vorn {
 namespace {
 
 constexpr int DAILY_LEVELS = 3;
+/// The daily themes that the next pick avoids. With all of them remembered there would be none left to pick.
+constexpr size_t REMEMBERED_THEMES = 3;
+
+void KeepWithin(int& value, int low, int high) {
+    value = std::clamp(value, low, high);
+}
+
+/// The dates that the clock can show, from the year 1 to 9999.
+void KeepMoment(int64_t& ticks) {
+    ticks = DateTime(ticks).Ticks();
+}
+
+template <class T>
+bool IsMember(T value) {
+    return !EnumName(value).empty();
+}
 
 } // namespace
 
@@ -59,6 +76,10 @@ void PlayerSecret::SetLivesToPlay(int value) {
 
 void PlayerSecret::SetJigsawPiecesSagaMap(int value) {
     jigsawPiecesSagaMap = std::clamp(value, 0, MAX_JIGSAW_PIECES);
+}
+
+int PlayerSecret::Credited(int stock, int amount) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{stock} + amount, 0, MAX_AMOUNT));
 }
 
 int& PlayerSecret::LevelOf(GameMode mode) {
@@ -129,6 +150,50 @@ void PlayerSecret::Describe(Fields& fields) {
     counter("LivesToPlay", livesToPlay, &PlayerSecret::SetLivesToPlay);
     counter("JigsawPiecesSagaMap", jigsawPiecesSagaMap, &PlayerSecret::SetJigsawPiecesSagaMap);
     fields.AddProperty("LevelsToCompleteWinStreak", [this] { return LevelsToCompleteWinStreak(); });
+}
+
+void PlayerSecret::KeepInRange() {
+    if (!IsMember(currentGameMode))
+        currentGameMode = GameMode::Normal;
+    for (int* next : {&level, &levelTracking, &levelUnpuzzle, &levelUnpuzzleTracking, &levelRescue})
+        KeepWithin(*next, 1, MAX_LEVEL);
+    for (int* reported : {&levelFirstTime, &levelUnpuzzleFirstTime})
+        KeepWithin(*reported, 0, MAX_LEVEL);
+    KeepWithin(unlockedUnpuzzleBannerCount, 1, MAX_LEVEL / ESCAPE_LEVELS_PER_BANNER);
+    KeepWithin(levelChallengeHard, 1, CHALLENGE_LEVELS);
+    KeepWithin(levelChallengeCrazy, 1, CHALLENGE_LEVELS);
+    for (std::vector<int>* ladder : {&unlockedChallengeHard, &playedChallengeHard, &completedChallengeHard,
+                                     &unlockedChallengeCrazy, &playedChallengeCrazy, &completedChallengeCrazy})
+        std::erase_if(*ladder, [](int ladderLevel) { return ladderLevel < 1 || ladderLevel > CHALLENGE_LEVELS; });
+    KeepWithin(levelDailyChallenge, 1, DAILY_LEVELS);
+    KeepWithin(dailyChallengeCount, 1, MAX_COUNT);
+
+    for (int* stock : {&gold, &ticket, &helperHelicopterAmount, &helperHintAmount, &gem})
+        KeepWithin(*stock, 0, MAX_AMOUNT);
+    for (int* count :
+         {&countPlayLevel, &session, &sessionStartLevel, &countPlayLevelUnpuzzle, &spinCount, &replayCount,
+          &helperHelicopterCount, &hintCount, &totalGiftBoxDailyChallengeClaimed, &levelExtraLivesLeft,
+          &totalGiftBoxSagaMapClaimed, &totalRacePassed, &totalPlayerRace, &totalContinueBtnClick, &totalRetryBtnClick})
+        KeepWithin(*count, 0, MAX_COUNT);
+    KeepWithin(livesToPlay, 0, GamePlayData::MAX_LIVES_TO_PLAY);
+    KeepWithin(jigsawPiecesSagaMap, 0, MAX_JIGSAW_PIECES);
+    KeepWithin(currentWinStreak, 0, LevelsToCompleteWinStreak());
+    KeepWithin(totalRewardWatchedToday, 0, GamePlayData::MAX_ADS_A_DAY);
+
+    for (int64_t* moment : {&lastTickPlayTime, &startTickPlayTime, &lastTicketShowTime, &lastLogInDay,
+                            &nextClaimedFreeGemTime, &nextClaimedFreeLifeTime, &endWinStreakTime,
+                            &completeWinStreakTime, &tempCompleteWinStreakTime, &resetWatchAdsDailyTime})
+        KeepMoment(*moment);
+    for (std::map<int, int64_t>* unlocks : {&unlockedCarSkinTime, &unlockedTrailTime})
+        for (auto& [id, moment] : *unlocks)
+            KeepMoment(moment);
+
+    std::erase_if(lastDailyChallengeTheme, [](ThemeType theme) { return !IsMember(theme); });
+    if (lastDailyChallengeTheme.size() > REMEMBERED_THEMES)
+        lastDailyChallengeTheme.erase(lastDailyChallengeTheme.begin(),
+                                      lastDailyChallengeTheme.end() - REMEMBERED_THEMES);
+    std::erase_if(tutorialImproveNotice, [](const auto& notice) { return !IsMember(notice.first); });
+    levelDifficultyV3Data.KeepInRange(MAX_LEVEL);
 }
 
 } // namespace Vorn

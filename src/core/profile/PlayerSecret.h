@@ -17,6 +17,14 @@ namespace Vorn {
 class PlayerSecret : public IData {
 public:
     static constexpr int MAX_JIGSAW_PIECES = 4;
+    /// The highest level of a mode that goes on for ever. The home map still draws the levels just past it, their
+    /// numbers still fit the bubbles, and no player comes anywhere near it.
+    static constexpr int MAX_LEVEL = 999'999;
+    /// The most of a currency or a helper that a profile holds: far beyond what play gives, and still shown in full by
+    /// the counters at the top of the home.
+    static constexpr int MAX_AMOUNT = 9'999'999;
+    /// The highest that a count of the profile goes: far enough below the end of an int that counting on cannot wrap.
+    static constexpr int MAX_COUNT = 999'999'999;
 
     /// The mode being started or last played; screens set it before they raise NEW_GAME.
     GameMode currentGameMode = GameMode::Normal;
@@ -158,6 +166,10 @@ public:
     /// Clamps, and notifies nobody.
     void SetJigsawPiecesSagaMap(int value);
 
+    /// A stock with an amount added, kept within 0 to MAX_AMOUNT. Every reward of a currency or a helper goes through
+    /// here, so that a full purse stays full instead of wrapping.
+    static int Credited(int stock, int amount);
+
     /// The level counter of a mode.
     int& LevelOf(GameMode mode);
     /// Advances the level of the current mode. The two challenge ladders keep their progress in lists instead.
@@ -169,6 +181,10 @@ public:
 
     /// The order given here is the order of the stored members.
     void Describe(Fields& fields);
+    /// Takes each value that is out of its range as the nearest one that the game can use: a save from another version,
+    /// or one edited or damaged, may hold anything that reads as a number. A value in range stays as it is. Run after
+    /// every load; the items in use are checked against the catalogue by ShopConfig.
+    void KeepInRange();
 };
 
 } // namespace Vorn

@@ -21,7 +21,7 @@ using namespace VornModules;
 namespace Vorn::Entries {
 namespace {
 
-constexpr int LAST_CHALLENGE_LEVEL = 74;
+constexpr int LAST_CHALLENGE_LEVEL = CHALLENGE_LEVELS;
 constexpr int LAST_DAILY_LEVEL = 3;
 
 PlayerSecret& Player() {
@@ -52,7 +52,7 @@ int SaturatedSum(int first, int second) {
 }
 
 void AddGrant(CheatCode& console, const char* text, int (PlayerSecret::*get)() const, void (PlayerSecret::*set)(int)) {
-    AddNumber(console, text, [=](int amount) { (Player().*set)(SaturatedSum((Player().*get)(), amount)); });
+    AddNumber(console, text, [=](int amount) { (Player().*set)(PlayerSecret::Credited((Player().*get)(), amount)); });
 }
 
 void AddGiftBoxPieces(int amount) {

@@ -11,7 +11,7 @@ enum class ChallengeLevelCollectionItemType { Hard, Crazy };
 
 /// The rules of one of the two ladders, and its part of the player's profile.
 struct ChallengeLadder {
-    static constexpr int LEVEL_COUNT = 74;
+    static constexpr int LEVEL_COUNT = CHALLENGE_LEVELS;
     static constexpr int SAGA_LEVELS_PER_HARD_LEVEL = 5;
     static constexpr int HARD_WINS_FOR_CRAZY = 10;
 

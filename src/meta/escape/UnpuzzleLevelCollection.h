@@ -9,7 +9,7 @@ class Shine;
 
 namespace Vorn::LevelCollection {
 
-inline constexpr int LEVELS_PER_BANNER = 5;
+inline constexpr int LEVELS_PER_BANNER = ESCAPE_LEVELS_PER_BANNER;
 inline constexpr int LEVELS_PER_GIFT = 10;
 
 /// A level on the Escape map. Its play button starts the player's current level, whichever that is.

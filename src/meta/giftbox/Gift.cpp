@@ -15,7 +15,8 @@ constexpr int HELPER_BOX = 3;
 constexpr int PLENTY_OF_A_HELPER = 3;
 
 Gift GrantGold() {
-    GameAccess::PlayerData().gold += Gift::GOLD_AMOUNT;
+    int& gold = GameAccess::PlayerData().gold;
+    gold = PlayerSecret::Credited(gold, Gift::GOLD_AMOUNT);
     return {Gift::Gold};
 }
 
@@ -34,7 +35,8 @@ Gift GrantHelper(int seed) {
     if (std::min(hints, helicopters) >= PLENTY_OF_A_HELPER)
         return GrantGold();
     const bool isHint = hints == helicopters ? RandomPro(seed).BinaryChoice() : hints < helicopters;
-    ++(isHint ? hints : helicopters);
+    int& stock = isHint ? hints : helicopters;
+    stock = PlayerSecret::Credited(stock, 1);
     return {isHint ? Gift::Hint : Gift::Helicopter};
 }
 

@@ -110,7 +110,7 @@ void PopUpHomeGiftBox::ClaimReward() {
     PlayerSecret& player = PlayerData();
     if (rewardType == HomeGiftBoxType::Gold) {
         // The counter is told when the coins reach it.
-        player.gold += GOLD_REWARD;
+        player.gold = PlayerSecret::Credited(player.gold, GOLD_REWARD);
     } else {
         player.currentSkinIndex = carItemData->id;
         ShopConfig::SetItemState(player.unlockedCarSkin, *carItemData, ItemState::Unlocked);

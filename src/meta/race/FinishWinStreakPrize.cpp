@@ -39,7 +39,7 @@ void FinishWinStreakPrize::Show() {
 void FinishWinStreakPrize::PayUnclaimed() {
     if (!std::exchange(m_IsOwed, false))
         return;
-    PlayerData().SetGold(PlayerData().gold + m_GoldReward);
+    PlayerData().SetGold(PlayerSecret::Credited(PlayerData().gold, m_GoldReward));
 }
 
 void FinishWinStreakPrize::Awake() {

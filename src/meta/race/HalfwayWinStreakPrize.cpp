@@ -36,7 +36,7 @@ void HalfwayWinStreakPrize::PayUnclaimed() {
     if (!std::exchange(m_IsOwed, false))
         return;
     if (m_RewardType == REWARD_GOLD)
-        PlayerData().SetGold(PlayerData().gold + GOLD_AMOUNT);
+        PlayerData().SetGold(PlayerSecret::Credited(PlayerData().gold, GOLD_AMOUNT));
     else
         GiveHelper();
 }
@@ -59,7 +59,9 @@ void HalfwayWinStreakPrize::ClaimRewardBtnFunction() {
 }
 
 void HalfwayWinStreakPrize::GiveHelper() const {
-    ++(m_RewardType == REWARD_HELPER_HINT ? PlayerData().helperHintAmount : PlayerData().helperHelicopterAmount);
+    int& stock =
+        m_RewardType == REWARD_HELPER_HINT ? PlayerData().helperHintAmount : PlayerData().helperHelicopterAmount;
+    stock = PlayerSecret::Credited(stock, 1);
 }
 
 } // namespace Vorn

@@ -20,7 +20,7 @@ void PopUpHomeTicket::OnAdWatched() {
 
 void PopUpHomeTicket::Claim(int tickets, const std::string& buttonName) {
     Services().PushEvent(TrackingEvent::ClickBtnClaimTicket(buttonName));
-    PlayerData().SetTicket(PlayerData().Ticket() + tickets);
+    PlayerData().SetTicket(PlayerSecret::Credited(PlayerData().Ticket(), tickets));
     RequestSave();
     Hide();
 }

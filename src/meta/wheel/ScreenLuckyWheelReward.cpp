@@ -67,8 +67,12 @@ void ScreenLuckyWheelReward::ClaimReward(LuckyWheelRewardType type, int amount, 
     if (isDouble)
         amount *= 2;
     switch (type) {
-    case LuckyWheelRewardType::Hint: PlayerData().helperHintAmount += amount; break;
-    case LuckyWheelRewardType::Helicopter: PlayerData().helperHelicopterAmount += amount; break;
+    case LuckyWheelRewardType::Hint:
+        PlayerData().helperHintAmount = PlayerSecret::Credited(PlayerData().helperHintAmount, amount);
+        break;
+    case LuckyWheelRewardType::Helicopter:
+        PlayerData().helperHelicopterAmount = PlayerSecret::Credited(PlayerData().helperHelicopterAmount, amount);
+        break;
     case LuckyWheelRewardType::Gold:
         Effect().ShowEffect(EffectType::Gold, amount, txtGold->GetNode().Position(),
                             txtCurrentGold->GetNode().Position());

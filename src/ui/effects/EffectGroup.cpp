@@ -27,9 +27,9 @@ Vec3 RandomInsideUnitCircle() {
 void EffectGroup::ShowEffect(EffectType type, int amount, Vec3 posFrom, Vec3 posTo, Action onFinish) {
     // Not through the setters: the counters must not move before the icons reach them.
     if (type == EffectType::Gold)
-        PlayerData().gold += amount;
+        PlayerData().gold = PlayerSecret::Credited(PlayerData().gold, amount);
     else if (type == EffectType::Gem)
-        PlayerData().gem += amount;
+        PlayerData().gem = PlayerSecret::Credited(PlayerData().gem, amount);
     ShowEffectOnly(type, posFrom, posTo, std::move(onFinish));
 }
 

@@ -38,7 +38,8 @@ void ChallengeLevelWin::Awake() {
 void ChallengeLevelWin::NextBtnFunction() {
     PlayerSecret& player = PlayerData();
     const Prize prize = PrizeOf(player);
-    (prize.isHelicopter ? player.helperHelicopterAmount : player.helperHintAmount) += prize.amount;
+    int& stock = prize.isHelicopter ? player.helperHelicopterAmount : player.helperHintAmount;
+    stock = PlayerSecret::Credited(stock, prize.amount);
     LeaveByInterstitial("next", [] { LeaveFor(UI().GetScreenChallenge()); });
 }
 

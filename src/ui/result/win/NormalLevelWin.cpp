@@ -79,7 +79,7 @@ void NormalLevelWin::ShowUITicket() {
     ShowGroupBtn(groupBtnTicket);
     SetActive(btnLuckyWheel, isFirstTicket);
     SetActive(btnEscapeLuckyWheel, !isFirstTicket && IsEscapeModeUntried());
-    player.SetTicket(player.Ticket() + 1);
+    player.SetTicket(PlayerSecret::Credited(player.Ticket(), 1));
     if (isFirstTicket)
         ScreenHomeTicket::SetCooldownShowTicket();
     RequestSave();

@@ -8,7 +8,7 @@ namespace Vorn {
 
 namespace {
 
-constexpr int LEVELS_PER_BANNER = 5;
+constexpr int LEVELS_PER_BANNER = ESCAPE_LEVELS_PER_BANNER;
 
 } // namespace
 
