@@ -386,8 +386,9 @@ protected:
 
     ExhaustiveDamage() {
         SaveGold(OLDER_GOLD);
-        SaveGold(NEWER_GOLD);
         m_EntryName = ProfileEntryName(File("preferences.json"));
+        // Saved only as the game quits, which keeps the file before it as the last good one.
+        Run(fmt::format("set gold {}", NEWER_GOLD));
         driver.Quit();
         m_Newer = Files::Read(File("preferences.json")).value();
         m_Older = Files::Read(File("preferences.last-good.json")).value();
