@@ -141,7 +141,13 @@ Cells ZoomjamLevel::GetSceneryCells() const {
 
 void ZoomjamLevel::CalculateDecorationPositions(ThemeData& theme, RandomPro& random, Node& parent, Cells& cells) const {
     const auto settle = [this](Node& decoration) { return SettleDecoration(decoration); };
+    // A decoration in a cell whose centre lies under a band of the HUD would reach into the band.
+    const Rect view = UI().GetScreenInGame()->gameView->ScreenRect();
     Cells candidates = cells;
+    std::erase_if(candidates, [&](Cell cell) {
+        const float seen = MainCamera().WorldToScreenPoint(GetWorldPosFromGridPos(cell)).y;
+        return seen < view.y || seen > view.y + view.height;
+    });
     for (size_t wanted = cells.size() / CELLS_PER_DECORATION; wanted > 0 && !candidates.empty();) {
         const auto drawn = candidates.begin() + random.Range(0, int(candidates.size()));
         if (theme.InstantiateDecoration(random, parent, GetWorldPosFromGridPos(*drawn), settle)) {
@@ -158,6 +164,9 @@ bool ZoomjamLevel::SettleDecoration(Node& decoration) const {
         if (renderer->mesh)
             for (const MeshVertex& vertex : renderer->mesh->vertices)
                 points.push_back(renderer->GetNode().WorldMatrix() * Vec4(vertex.position, 1));
+    // Each corner is repeated for every face that meets there.
+    std::ranges::sort(points, [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
     const Vec3 start = decoration.Position();
     std::vector<Vec3> moved(points.size());
     for (Vec2 move : SETTLING_MOVES) {
