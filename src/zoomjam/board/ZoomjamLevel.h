@@ -107,8 +107,13 @@ private:
     void CreateAdvertyBillboard();
     static ThemeData& DetermineCurrentTheme();
     void CreateLevelTheme();
-    /// Takes the cells that it draws out of `candidates`.
-    std::vector<Vec3> CalculateDecorationPositions(RandomPro& random, Cells& candidates) const;
+    /// Decorates a fifth of the free cells, drawn one by one; a cell where no decoration can stand gives way to the
+    /// next one drawn. Takes the cells that it decorates out of `cells`.
+    void CalculateDecorationPositions(ThemeData& theme, RandomPro& random, Node& parent, Cells& cells) const;
+    /// Moves a decoration a little, if it must, so that it hides no road from the fitted camera and stays clear of the
+    /// bands of the HUD. False when no such move is small enough.
+    bool SettleDecoration(Node& decoration) const;
+    bool IsClearForScenery(std::span<const Vec3> points) const;
 
     /// Makes the object, if any, that this cell is the first to speak of.
     void CreateObjectType(Cell codedCell, Node& parent, int levelIndex);

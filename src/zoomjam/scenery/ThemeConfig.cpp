@@ -37,19 +37,29 @@ void ThemeData::ClearData() {
         data.currentSpawnCount = 0;
 }
 
-void ThemeData::InstantiateDecoration(RandomPro& random, Node& parent, Vec3 position) {
+bool ThemeData::InstantiateDecoration(RandomPro& random, Node& parent, Vec3 position,
+                                      const std::function<bool(Node& decoration)>& settle) {
     std::vector<DecorationData*> candidates;
     for (DecorationData& data : decorations)
         if (data.currentSpawnCount < data.maxSpawn)
             candidates.push_back(&data);
-    if (candidates.empty())
-        return;
 
-    DecorationData& data = *random.Sample(candidates);
-    Node& instance = data.decoration.Instantiate(parent, position);
-    instance.SetLocalScale(random.Range(data.scaleRange.x, data.scaleRange.y));
-    instance.SetEulerAngles({DrawAngle(data.rotation, random), -90, 90});
-    ++data.currentSpawnCount;
+    while (!candidates.empty()) {
+        const auto drawn = candidates.begin() + random.Range(0, int(candidates.size()));
+        DecorationData& data = **drawn;
+        Node& instance = data.decoration.InstantiateInactive(parent);
+        instance.SetPosition(position);
+        instance.SetLocalScale(random.Range(data.scaleRange.x, data.scaleRange.y));
+        instance.SetEulerAngles({DrawAngle(data.rotation, random), -90, 90});
+        if (settle(instance)) {
+            instance.SetActive(true);
+            ++data.currentSpawnCount;
+            return true;
+        }
+        instance.Destroy();
+        candidates.erase(drawn);
+    }
+    return false;
 }
 
 void ThemeData::Describe(Fields& fields) {

@@ -41,8 +41,11 @@ struct ThemeData {
 
     void Init(MeshRenderer& background) const;
     void ClearData();
-    /// Places one of the decorations that are not used up in this level, if there is one.
-    void InstantiateDecoration(RandomPro& random, Node& parent, Vec3 position);
+    /// Places one of the decorations that are not used up in this level, if there is one. Each drawn one is handed,
+    /// switched off and posed, to `settle`, which may move it a little and says whether it can stay; one that cannot is
+    /// not drawn again for this place. False when none is placed.
+    bool InstantiateDecoration(RandomPro& random, Node& parent, Vec3 position,
+                               const std::function<bool(Node& decoration)>& settle);
 
     void Describe(Fields& fields);
 };

@@ -2,9 +2,12 @@
 #include "core/random/RandomPro.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/model/Mesh.h"
 #include "engine/scene/Time.h"
 #include "levels/library/LevelFile.h"
 #include "services/ServicesConfig.h"
@@ -14,6 +17,7 @@
 #include "ui/level/ScreenInGame.h"
 #include "zoomjam/choice/ZoomjamGroupConfig.h"
 #include "zoomjam/play/RoadPlay.h"
+#include "zoomjam/scenery/ConvexOutline.h"
 #include "zoomjam/vehicle/CarInfo.h"
 #include "zoomjam/vehicle/CarSkin.h"
 
@@ -88,7 +92,86 @@ protected:
         });
     }
 
+    /// No model of the scenery hides a road, and no decoration stands under the HUD.
+    void LookAtSceneryOfEach(const std::vector<LevelFile>& files) {
+        size_t decorations = 0;
+        ForEachLoad(files, [&decorations](const LevelLoad&) {
+            // An outline takes in the ground beneath the model, so a model that hides a vehicle, an arrow or anything
+            // else that stands on a road hides some of the road too.
+            const Rect screen = UI().GetScreenInGame()->GetNode().Get<RectTransform>()->ScreenRect();
+            std::vector<std::vector<Vec2>> roads, hud;
+            for (const RoadCell& road : Level().Plan().roads.Tiles()) {
+                const Vec3 center = Level().GetWorldPosFromGridPos(road.gridPos);
+                std::vector<Vec2> quad;
+                for (Vec2 corner : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)})
+                    quad.emplace_back(Level().MainCamera().WorldToScreenPoint(center + Vec3(corner, 0)));
+                if (BoundsOf(quad).Overlaps(screen))
+                    roads.push_back(std::move(quad));
+            }
+            for (const Graphic* graphic : FindHud())
+                hud.push_back(CornersOf(graphic->GetRectTransform().ScreenRect()));
+
+            for (const Node* decoration : ModelsIn("Decorations")) {
+                ExpectApart(*decoration, roads, "a road");
+                ExpectApart(*decoration, hud, "the HUD");
+                ++decorations;
+            }
+            // The ground's details may lie under the HUD, as the ground does.
+            for (const Node* detail : ModelsIn("GroundDetails"))
+                ExpectApart(*detail, roads, "a road");
+        });
+        EXPECT_GT(decorations, 5 * files.size()) << "too few decorations to look at";
+    }
+
 private:
+    static Rect BoundsOf(std::span<const Vec2> points) {
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (Vec2 point : points)
+            low = glm::min(low, point), high = glm::max(high, point);
+        return Rect::FromCorners(low, high);
+    }
+
+    static std::vector<Vec2> CornersOf(const Rect& rect) {
+        return {rect.Min(), {rect.Max().x, rect.y}, rect.Max(), {rect.x, rect.Max().y}};
+    }
+
+    static std::vector<const Node*> ModelsIn(std::string_view group) {
+        std::vector<const Node*> models;
+        if (const Node* parent = Level().LevelObject().Find(group))
+            for (const Node* child : parent->Children())
+                if (child->Name() != "CombinedMesh")
+                    models.push_back(child);
+        return models;
+    }
+
+    static void ExpectApart(const Node& model, const std::vector<std::vector<Vec2>>& outlines, std::string_view what) {
+        const std::vector<Vec2> seen = ScreenOutline(model);
+        const Rect bounds = BoundsOf(seen);
+        for (const std::vector<Vec2>& outline : outlines)
+            if (bounds.Overlaps(BoundsOf(outline))) {
+                const float depth = Penetration(seen, outline);
+                EXPECT_LE(depth, 0.5f) << model.Name() << " at " << model.Position().x << ' ' << model.Position().y
+                                       << " covers " << what;
+            }
+    }
+
+    /// The outline of a model on the screen, with all that lies between it and the ground below it. Empty for a model
+    /// that lies under the board.
+    static std::vector<Vec2> ScreenOutline(const Node& model) {
+        const float ground = Level().LevelObject().Position().z;
+        std::vector<Vec2> points;
+        for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>(true))
+            if (renderer->mesh)
+                for (const MeshVertex& vertex : renderer->mesh->vertices) {
+                    const Vec3 point = renderer->GetNode().WorldMatrix() * Vec4(vertex.position, 1);
+                    if (point.z > ground)
+                        continue;
+                    points.push_back(Vec2(Level().MainCamera().WorldToScreenPoint(point)));
+                    points.push_back(Vec2(Level().MainCamera().WorldToScreenPoint({point.x, point.y, ground})));
+                }
+        return ConvexHull(std::move(points));
+    }
+
     void ForEachLoad(const std::vector<LevelFile>& files, const std::function<void(const LevelLoad&)>& check) {
         for (const LevelFile& file : files) {
             int number = 0;
@@ -209,6 +292,10 @@ TEST_P(LibraryOnEachShape, ASampleIsInViewAndClearOfTheHud) {
     LookAtEach(Sample());
 }
 
+TEST_P(LibraryOnEachShape, TheSceneryOfASampleStandsOffTheRoadsAndClearOfTheHud) {
+    LookAtSceneryOfEach(Sample());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LibraryOnEachShape, testing::Range(0, 3));
 
 // The rest is cut into shares, which ctest runs side by side.
@@ -231,6 +318,14 @@ TEST_P(ExhaustiveView, EveryVehicleIsInViewAndClearOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, ExhaustiveView, testing::Range(0, 3 * VIEW_SHARES));
+
+class ExhaustiveScenery : public LibraryOnEachShape {};
+
+TEST_P(ExhaustiveScenery, NothingStandsOnTheRoadsOrUnderTheHud) {
+    LookAtSceneryOfEach(Share(GetParam() / 3, VIEW_SHARES));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ExhaustiveScenery, testing::Range(0, 3 * VIEW_SHARES));
 
 class ExhaustiveVariants : public Library {
 protected:
