@@ -305,4 +305,25 @@ TEST_P(EachScreenOverPlay, TakesATapOnlyOnceItHasBeenSeen) {
 
 INSTANTIATE_TEST_SUITE_P(LevelPopups, EachScreenOverPlay, testing::ValuesIn(OVER_PLAY));
 
+TEST_F(LevelPopups, TheSecondTapOfADoubleOneOnGotItMovesNoVehicle) {
+    // Each of these lessons has a vehicle under its button that would crash or drive off.
+    const std::pair<const char*, const char*> lessons[] = {
+        {"isHaveImproveNotice false", "ChallengeHard 10"},
+        {"challengeModeVersion 2", "ChallengeHard 3"},
+        {"isHaveImproveNotice true", "Normal 8"},
+    };
+    for (const auto& [flag, level] : lessons) {
+        SCOPED_TRACE(level);
+        StartWith({flag});
+        PlayerData().level = 20;
+        Play(level);
+        const int cars = CarsIn();
+        DoubleTap("btnGotIt");
+        Wait(2);
+        EXPECT_TRUE(GamePlay().IsPlaying());
+        EXPECT_EQ(CarsIn(), cars);
+        EXPECT_FALSE(GetZoomjam().carsController->IsLockMove());
+    }
+}
+
 } // namespace

@@ -3,8 +3,10 @@
 #include "core/flow/GamePlayGroup.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/SafeArea.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/canvas/layout/LayoutRule.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
 #include "modes/unpuzzle/UnpuzzleCarsController.h"
 #include "modes/unpuzzle/UnpuzzleGroup.h"
 #include "services/ServicesController.h"
@@ -37,6 +39,16 @@ void ScreenInGame::Show() {
     InitGameView();
     m_InGameLayerDict.ShowCurrent();
     isNewGame = false;
+}
+
+void ScreenInGame::HaveFocus() {
+    if (!IsFocus())
+        m_UncoveredAt = Time::RealNow();
+    ScreenUI::HaveFocus();
+}
+
+bool ScreenInGame::TakesBoardTap() const {
+    return Time::RealNow() >= m_UncoveredAt + TapGuard::SEEN_SECONDS;
 }
 
 void ScreenInGame::OnNewGame(bool isInteractable) {

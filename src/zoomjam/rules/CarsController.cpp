@@ -50,7 +50,7 @@ void CarsController::OnSpawnLevel() {
 }
 
 void CarsController::Update() {
-    if (Input::PointerDown() && GamePlay().IsPlaying())
+    if (Input::PointerDown() && GamePlay().IsPlaying() && UI().GetScreenInGame()->TakesBoardTap())
         TryMoveNearestCar();
 }
 

@@ -2,8 +2,11 @@
 
 #include "core/flow/GamePlayGroup.h"
 #include "engine/render/Camera.h"
+#include "playtest/Sight.h"
 #include "playtest/solve/RoadTiming.h"
 #include "playtest/solve/Solver.h"
+#include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
 #include "zoomjam/ZoomjamData.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
@@ -115,6 +118,8 @@ const BoardSolver ROAD(GamePlayType::Zoomjam, [](Driver& driver) { RoadSolver(dr
 } // namespace
 
 void TapVehicle(Driver& driver, const Car& car) {
+    // The board takes no tap for a moment after a popup over it has gone, and a player waits for it.
+    driver.RunUntil([] { return GameAccess::UI().GetScreenInGame()->TakesBoardTap(); }, MOST_SHOWING_SECONDS);
     const Node& node = car.GetNode();
     const Vec3 middle = node.Position() - node.Up() * (static_cast<float>(car.listGridOverlap.size() - 1) / 2);
     driver.Tap(Vec2(ZoomjamLevel::MainCamera().WorldToScreenPoint(middle)));
