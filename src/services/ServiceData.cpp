@@ -5,6 +5,7 @@
 #include "services/analytics/AdjustAnalyticEventConfig.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vorn {
 namespace {
@@ -36,6 +37,8 @@ void ServiceData::InitRevMilestone(const AdjustAnalyticEventConfig* table) {
 }
 
 void ServiceData::OnAdRevenue(AdsEnum adsType, float revenue) {
+    if (!IsRevenue(revenue) || !IsRevenue(revTotalAd + revenue))
+        return Log::Error("An ad revenue of {} is not counted", revenue);
     AddFormatRevenue(adsType, revenue);
     AddRevenue("Total Rev:", revTotalAd, revenue);
     for (RevMilestone& milestone : ListRevMilestones) {
@@ -88,6 +91,10 @@ float ServiceData::GetRevFBPurchaseValueToSum() {
     const float amount = revTotalAd - std::exchange(lastRevFBPurchase, revTotalAd);
     Log::Info("Value to sum purchase:{}", amount);
     return amount;
+}
+
+bool ServiceData::IsRevenue(float amount) {
+    return std::isfinite(amount);
 }
 
 void ServiceData::SetDictEventParam(const std::string& eventName, ParamProducer producer) {

@@ -59,6 +59,10 @@ public:
     float GetRevFBPurchaseValueToSum();
     void SetDictEventParam(const std::string& eventName, ParamProducer producer);
 
+    /// Whether the amount can be counted. One that is not a finite number would be stored as null, which no start reads
+    /// back: the record would count as damage, and every file saved after it.
+    static bool IsRevenue(float amount);
+
     void Describe(Fields& fields);
     /// Takes stored values out of range as the nearest usable ones: revenue is never below 0, and no milestone last
     /// fired above the revenue it counts, so no report carries a negative amount.

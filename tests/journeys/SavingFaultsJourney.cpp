@@ -4,7 +4,10 @@
 #include "core/store/SecurityPrefs.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "playtest/Script.h"
+#include "services/ServiceData.h"
+#include "services/ServicesController.h"
 #include "support/Journey.h"
 
 #include <csignal>
@@ -376,6 +379,24 @@ TEST_F(SavingFaults, WithBothCopiesDamagedANewGameBeginsAndThePlayerIsToldOnce) 
     EXPECT_EQ(GoldAfterRestart(), 300);
     Wait(2);
     EXPECT_FALSE(IsShown("PopUpSaveLost"));
+}
+
+TEST_F(SavingFaults, ARevenueThatIsNotANumberIsNotCountedAndEverySaveAfterItIsKept) {
+    SaveGold(100);
+    // From the console's entry and from an ad network's report. Stored as null, such a figure would leave the
+    // services' record unreadable, and with it every file saved after it.
+    Services().SetRevAllAd(std::numeric_limits<float>::infinity());
+    Pool::Get<ServiceData>().OnAdRevenue(AdsEnum::REWARD, 0.5f);
+    Pool::Get<ServiceData>().OnAdRevenue(AdsEnum::INTERSTITIAL, std::numeric_limits<float>::quiet_NaN());
+    // As a file of an earlier version may hold it, for the purchase report to take over.
+    Engine::Preferences::SetFloat("ServicesController.LAST_TOTAL_REV", std::numeric_limits<float>::quiet_NaN());
+    Services().GetValueToSum();
+    SaveGold(200);
+    SaveGold(300);
+    EXPECT_EQ(GoldAfterRestart(), 300);
+    EXPECT_EQ(Pool::Get<ServiceData>().revTotalAd, 0.5f);
+    EXPECT_EQ(Pool::Get<ServiceData>().revInterAd, 0);
+    EXPECT_EQ(Pool::Get<ServiceData>().lastRevFBPurchase, 0.5f);
 }
 
 /// Damages the preferences in every way that a disk, a crash or a curious player can, many times over, and starts the

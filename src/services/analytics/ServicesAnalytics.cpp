@@ -116,13 +116,16 @@ void ServicesController::PushFBLogPurchase() {
 float ServicesController::GetValueToSum() {
     ServiceData& data = *Modules().serviceData;
     if (Preferences::HasKey(LAST_TOTAL_REV)) {
-        data.lastRevFBPurchase = Preferences::GetFloat(LAST_TOTAL_REV);
+        if (const float stored = Preferences::GetFloat(LAST_TOTAL_REV); ServiceData::IsRevenue(stored))
+            data.lastRevFBPurchase = stored;
         Preferences::DeleteKey(LAST_TOTAL_REV);
     }
     return data.GetRevFBPurchaseValueToSum();
 }
 
 void ServicesController::SetRevAllAd(float value) {
+    if (!ServiceData::IsRevenue(value))
+        return Log::Error("A revenue of {} is not kept", value);
     Modules().serviceData->revTotalAd = value;
 }
 

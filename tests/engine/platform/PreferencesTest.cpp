@@ -182,6 +182,17 @@ TEST(Preferences, AFileThatIsNotAsItWasWrittenIsNeverKeptAsTheLastGoodOne) {
     EXPECT_EQ(Stored(folder.Path()), "good");
 }
 
+TEST(Preferences, TheLastGoodOneIsKeptWhereTheFileCannotBeLinkedToIt) {
+    const TemporaryFolder folder;
+    // In the way of the link, as a folder that cannot be removed is; so it is on a disk that has no links at all.
+    fs::create_directories(folder.Path() / "preferences.last-good.json.new" / "kept");
+    for (const char* text : {"older", "newer", "newest"})
+        Store(folder.Path(), text);
+    Files::Write(folder.Path() / "preferences.json", "{\"text\": \"ne");
+    EXPECT_EQ(Stored(folder.Path()), "newer");
+    EXPECT_TRUE(fs::exists(folder.Path() / "preferences.last-good.json.new" / "kept"));
+}
+
 TEST(Preferences, AFailedWriteIsTriedAgainAtTheNextFlush) {
     const TemporaryFolder folder;
     Store(folder.Path(), "old");

@@ -208,10 +208,15 @@ void PreferenceFile::KeepAsLastGood() {
     fs::create_hard_link(m_Path, draft, error);
     if (!error)
         fs::rename(draft, m_LastGoodPath, error);
-    if (error) {
+    if (!error)
+        return;
+    fs::remove(draft, error);
+    // Where no link can be made, a copy written whole and renamed into place serves as well, at the cost of a write.
+    try {
+        Files::Replace(m_LastGoodPath, now->first);
+    } catch (const std::system_error& failure) {
         // The new file is still worth saving: the last good one stays a save older.
-        Log::Error("Cannot keep {} as the last good one: {}", m_Path.string(), error.message());
-        fs::remove(draft, error);
+        Log::Error("Cannot keep {} as the last good one: {}", m_Path.string(), failure.what());
     }
 }
 
