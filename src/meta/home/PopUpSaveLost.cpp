@@ -20,7 +20,9 @@ std::string Shown(const std::filesystem::path& folder) {
 } // namespace
 
 void PopUpSaveLost::ShowIfLost() {
-    if (Preferences::GetRecovery().startedAfresh)
+    // A copy whose digest was off may still have lacked the profile.
+    const Preferences::Recovery& recovery = Preferences::GetRecovery();
+    if (recovery.startedAfresh || (!recovery.setAside.empty() && PlayerData().IsFirstTime()))
         UI().EnqueuePopup(UI().GetPopUpSaveLost());
 }
 

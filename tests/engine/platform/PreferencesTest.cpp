@@ -117,6 +117,26 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
     }
 }
 
+TEST(Preferences, WhenNoCopyMatchesItsDigestOneWhoseEntriesAllReadIsUsed) {
+    // As a version that knew no digest leaves the files: values changed, the digest kept as it was.
+    const TemporaryFolder folder;
+    Store(folder.Path(), "old");
+    std::string edited = Text(folder.Path() / "preferences.json");
+    edited.replace(edited.find("\"old\""), 5, "\"new\"");
+    Files::Write(folder.Path() / "preferences.json", edited);
+    Files::Write(folder.Path() / "preferences.last-good.json", edited);
+    Preferences::Recovery recovery;
+    EXPECT_EQ(Stored(folder.Path(), &recovery), "new");
+    EXPECT_FALSE(recovery.startedAfresh);
+    EXPECT_EQ(recovery.setAside.size(), 2u);
+
+    // One whose entries do not read is never taken.
+    Files::Write(folder.Path() / "preferences.json", R"({"checked": "broken", "text": "bad", "#digest": "0"})");
+    Files::Write(folder.Path() / "preferences.last-good.json", R"({"checked": "broken", "text": "bad"})");
+    EXPECT_EQ(Stored(folder.Path(), &recovery), "(none)");
+    EXPECT_TRUE(recovery.startedAfresh);
+}
+
 TEST(Preferences, AFileFromBeforeTheDigestIsRead) {
     const TemporaryFolder folder;
     Files::Write(folder.Path() / "preferences.json", R"({"text": "old", "checked": "whole", "nan": null})");

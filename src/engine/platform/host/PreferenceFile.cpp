@@ -41,8 +41,8 @@ std::string ToText(const PreferenceFile::Values& values) {
     return object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
-/// A file from before the digest is judged by its entries alone.
-std::optional<PreferenceFile::Values> ToValues(std::string_view text) {
+/// The values, and whether they match the file's digest. A file from before the digest is judged by its entries alone.
+std::optional<std::pair<PreferenceFile::Values, bool>> ToValues(std::string_view text) {
     auto object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object())
         return std::nullopt;
@@ -65,9 +65,8 @@ std::optional<PreferenceFile::Values> ToValues(std::string_view text) {
             values[key] = std::numeric_limits<float>::quiet_NaN();
         else
             return std::nullopt;
-    if (digest && *digest != Digest(ToObject(values)))
-        return std::nullopt;
-    return values;
+    const bool matchesDigest = !digest || *digest == Digest(ToObject(values));
+    return std::pair(std::move(values), matchesDigest);
 }
 
 } // namespace
@@ -116,15 +115,17 @@ std::optional<PreferenceFile::Reading> PreferenceFile::Read(const fs::path& path
                    start->second, SIZE_CAP);
         return std::nullopt;
     }
-    std::optional<Values> values = ToValues(start->first);
+    auto values = ToValues(start->first);
     if (!values)
         return std::nullopt;
-    for (const auto& [key, value] : *values)
+    for (const auto& [key, value] : values->first)
         if (m_Check && !m_Check(key, value)) {
             Log::Error("{} holds an entry that cannot be read: {}", path.string(), key);
             return std::nullopt;
         }
-    return Reading{std::move(*values), std::move(start->first)};
+    if (!values->second)
+        Log::Error("{} does not match its digest", path.string());
+    return Reading{std::move(values->first), std::move(start->first), values->second};
 }
 
 PreferenceFile::Values& PreferenceFile::Opened() {
@@ -132,27 +133,41 @@ PreferenceFile::Values& PreferenceFile::Opened() {
         return m_Values;
     std::error_code error;
     const bool hasFile = fs::symlink_status(m_Path, error).type() != fs::file_type::not_found;
+    // A copy whose entries all read though its digest is off: damage the digest did not show elsewhere, or an older
+    // version that kept the digest as a value of its own. Better than nothing when no copy is whole.
+    std::optional<Reading> lastResort;
     if (hasFile) {
-        if (std::optional<Reading> reading = Read(m_Path)) {
+        std::optional<Reading> reading = Read(m_Path);
+        if (reading && reading->matchesDigest) {
             m_Values = std::move(reading->values);
             m_OnDisk = std::move(reading->text);
             return m_Values;
         }
         Log::Error("{} cannot be read: setting it aside", m_Path.string());
         m_ToSetAside.push_back(m_Path);
+        lastResort = std::move(reading);
     }
     if (fs::symlink_status(m_LastGoodPath, error).type() != fs::file_type::not_found) {
-        if (std::optional<Reading> reading = Read(m_LastGoodPath)) {
+        std::optional<Reading> reading = Read(m_LastGoodPath);
+        if (reading && reading->matchesDigest) {
             Log::Warning("Using the last good preferences, {}", m_LastGoodPath.string());
             m_Values = std::move(reading->values);
+            lastResort.reset();
         } else {
-            Log::Error("{} cannot be read either: setting it aside and starting anew", m_LastGoodPath.string());
+            Log::Error("{} cannot be read either: setting it aside", m_LastGoodPath.string());
             m_ToSetAside.push_back(m_LastGoodPath);
-            m_Recovery.startedAfresh = true;
+            if (!lastResort)
+                lastResort = std::move(reading);
+            m_Recovery.startedAfresh = !lastResort;
         }
     } else if (hasFile) {
-        Log::Error("There are no last good preferences: starting anew");
-        m_Recovery.startedAfresh = true;
+        m_Recovery.startedAfresh = !lastResort;
+    }
+    if (lastResort) {
+        Log::Warning("No copy of the preferences matches its digest: using one whose entries all read");
+        m_Values = std::move(lastResort->values);
+    } else if (m_Recovery.startedAfresh) {
+        Log::Error("No readable preferences are left: starting anew");
     }
     // Writing the values at once puts a readable file in place of the unreadable one.
     m_Changed = hasFile || !m_Values.empty();

@@ -44,6 +44,8 @@ private:
     struct Reading {
         Values values;
         std::string text;
+        /// False when every entry reads but the digest is off, as when a version that knew no digest changed the file.
+        bool matchesDigest = true;
     };
 
     Values& Opened();
