@@ -28,9 +28,9 @@ protected:
         Files::Write(Device::DataFolder() / "remote-config.json", json);
     }
 
-    /// As an impatient player would.
+    /// As an impatient player would, as soon as it takes a tap.
     void DoubleTap(std::string_view name) {
-        Wait(0.5);
+        ASSERT_TRUE(CanTap(name));
         const Vec2 point = RectTransform::Of(*Playtest::FindNodes(name).at(0)).ScreenRect().Center();
         Tap(point);
         Tap(point);

@@ -134,7 +134,34 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
     Wait(0.1);
     ExpectNothingPaid();
 
-    Tap(offer.button);
+    // A quick run of taps on the board that goes on through the screen's opening and long after it.
+    Play("Normal 7");
+    StartACrash(driver);
+    ASSERT_FALSE(Shows(UI().GetScreenLevelLose()));
+    KeepTappingThrough(
+        button, [] { return Shows(UI().GetScreenLevelLose()); }, 3);
+    ExpectNothingPaid();
+
+    // Once the finger has paused, one tap pays.
+    Wait(0.7);
+    Tap(button);
+    if (IsAdShowing())
+        WatchAd(driver);
+    EXPECT_TRUE(GamePlay().IsPlaying());
+    EXPECT_EQ(PlayerData().gem, offer.gemsLeft);
+
+    // A run that begins once the screen is there pays as soon as the screen has been seen.
+    PlayerData().SetGem(40);
+    Wait(1);
+    CrashACar(driver);
+    WaitUntil([] { return Shows(UI().GetScreenLevelLose()); });
+    Wait(0.2);
+    int taps = 0;
+    for (; taps < 5 && Shows(UI().GetScreenLevelLose()) && !IsAdShowing(); ++taps) {
+        Tap(button);
+        Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
+    }
+    EXPECT_EQ(taps, 2) << "the first tap comes before the screen has been seen";
     if (IsAdShowing())
         WatchAd(driver);
     EXPECT_TRUE(GamePlay().IsPlaying());

@@ -1,4 +1,5 @@
 #include "journeys/LevelJourney.h"
+#include "playtest/solve/RoadSolver.h"
 #include "ui/hud/RescueInGame.h"
 
 using namespace Vorn;
@@ -155,6 +156,37 @@ TEST_F(WinScreen, ASecondClickBeforeTheInterstitialEndsPaysNothing) {
     Playtest::FindNodes("btnNext").at(0)->Get<Button>()->onClick();
     WatchAd(driver);
     EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
+}
+
+TEST_F(WinScreen, ARunOfTapsFromTheBoardNeverDoublesUntilTheFingerPauses) {
+    StartWith();
+    PlayerData().level = 12;
+    Win("Normal 12");
+    ASSERT_TRUE(CanTap("btnGoldReward"));
+    const Vec2 button = PlaceOf("btnGoldReward");
+    const int gold = PlayerData().gold;
+
+    // The player hurries the vehicles off, and the last one's exit opens the screen under the finger.
+    Play("Normal 12");
+    for (int carsIn = CarsIn() + 1; !GamePlay().IsGameOver();) {
+        const Zoomjam::Car* car = CarsIn() < carsIn ? Zoomjam::CarsController::GetMovableCar() : nullptr;
+        if (car) {
+            carsIn = CarsIn();
+            Playtest::TapVehicle(driver, *car);
+        } else {
+            Tap(button);
+        }
+        Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
+    }
+    ASSERT_TRUE(GamePlay().IsWin());
+    KeepTappingThrough(
+        button, [] { return Shows(UI().GetScreenLevelWin()); }, 3);
+    EXPECT_FALSE(IsAdShowing());
+    EXPECT_EQ(PlayerData().gold, gold);
+
+    Wait(0.7);
+    Tap(button);
+    EXPECT_TRUE(IsAdShowing());
 }
 
 TEST_F(WinScreen, WithNoAdReadyThePlainRewardIsStillThere) {

@@ -62,6 +62,23 @@ void Journey::KeepTappingOnArrival(std::string_view name) {
         Tap(PlaceOf(name));
 }
 
+void Journey::KeepTappingThrough(Engine::Vec2 point, const std::function<bool()>& hasOpened, double seconds) {
+    constexpr double LIMIT_SECONDS = 10;
+    double until = Engine::Time::RealNow() + LIMIT_SECONDS;
+    bool isOpen = false;
+    while (Engine::Time::RealNow() < until) {
+        const double pressedAt = Engine::Time::RealNow();
+        Tap(point);
+        driver.RunUntil([&] { return Engine::Time::RealNow() >= pressedAt + QUICK_TAP_SECONDS; }, QUICK_TAP_SECONDS);
+        if (!isOpen && hasOpened()) {
+            isOpen = true;
+            until = Engine::Time::RealNow() + seconds;
+        }
+    }
+    if (!isOpen)
+        throw Failure("what was awaited never opened; the screen reads: {}", fmt::join(Texts(), " | "));
+}
+
 bool Journey::Sees(std::string_view text) {
     return AnyContains(Texts(), text);
 }

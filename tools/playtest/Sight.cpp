@@ -35,7 +35,8 @@ void Collect(Node& node, std::string_view path, std::vector<Node*>& found) {
 }
 
 bool IsHeldBack(const PressHandler& handler) {
-    return handler.IsRunning() && handler.CanBePressed() && !TapGuard::Admits(handler.GetNode(), Time::RealNow());
+    return handler.IsRunning() && handler.CanBePressed() &&
+           !TapGuard::Admits(handler.GetNode(), Time::RealNow(), EventSystem::RunOfPressNow());
 }
 
 TapSpot FindOnControl(const PressHandler& handler) {

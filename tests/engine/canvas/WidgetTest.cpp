@@ -127,6 +127,7 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     EXPECT_EQ(clicks, 1) << "a node that has never shown is not held back";
 
     clicks = 0;
+    RunFor(TapGuard::RUN_GAP_SECONDS);
     guard.BeginShow();
     guard.EndShow();
     Tap(CENTRE);
@@ -159,6 +160,46 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     ASSERT_TRUE(EventSystem::FindTapPoint(button));
     Release(CENTRE);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPauses) {
+    Node& screen = Box(canvas, {600, 600});
+    Button& button = CountingButton(Box(screen, {300, 300}));
+    TapGuard& guard = screen.Add<TapGuard>();
+    constexpr Vec2 BOARD{100, 100};
+    constexpr double QUICK = 0.3;
+    const auto tapEvery = [&](Vec2 point, double seconds, int count) {
+        for (int tap = 0; tap < count; ++tap) {
+            RunFor(seconds);
+            Tap(point);
+        }
+    };
+
+    // A run that began on the board goes on, on empty screen and on the button, long after the show.
+    tapEvery(BOARD, QUICK, 3);
+    guard.BeginShow();
+    guard.EndShow();
+    tapEvery(BOARD, QUICK, 1);
+    tapEvery(CENTRE, QUICK, 10);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(isPressed);
+    EXPECT_FALSE(EventSystem::FindTapPoint(button));
+    RunFor(TapGuard::RUN_GAP_SECONDS - 0.1);
+    EXPECT_FALSE(EventSystem::FindTapPoint(button)) << "a shorter pause does not end the run";
+    RunFor(0.1);
+    ASSERT_TRUE(EventSystem::FindTapPoint(button));
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+
+    // A run that began once the node was showing clicks as soon as the node has been seen.
+    clicks = 0;
+    RunFor(1);
+    guard.BeginShow();
+    guard.EndShow();
+    tapEvery(CENTRE, 0.2, 1);
+    EXPECT_EQ(clicks, 0);
+    tapEvery(CENTRE, QUICK, 3);
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(WidgetTest, AToggleReportsOnlyChanges) {

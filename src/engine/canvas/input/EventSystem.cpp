@@ -45,9 +45,10 @@ bool IsStillOver(const PressHandler& pressed, Vec2 pressPoint, Vec2 point) {
            (!HasSlid(pressPoint, point) && !RectTransform::Of(pressed.GetNode()).ScreenRect().Contains(point));
 }
 
-/// Whether a press that began then may click the handler, as far as the handler and the guards above it can tell.
-bool Takes(const PressHandler& handler, double pressTime) {
-    return handler.IsRunning() && handler.CanBePressed() && TapGuard::Admits(handler.GetNode(), pressTime);
+/// Whether a press that began then, in a run of taps that began at `runTime`, may click the handler, as far as the
+/// handler and the guards above it can tell.
+bool Takes(const PressHandler& handler, double pressTime, double runTime) {
+    return handler.IsRunning() && handler.CanBePressed() && TapGuard::Admits(handler.GetNode(), pressTime, runTime);
 }
 
 std::optional<Vec2> FindPointOn(const Graphic& graphic, const PressHandler& handler) {
@@ -74,7 +75,7 @@ bool EventSystem::IsPointerOverUI() {
 }
 
 std::optional<Vec2> EventSystem::FindTapPoint(const PressHandler& handler) {
-    if (!Current() || !Current()->IsRunning() || !Takes(handler, Time::RealNow()))
+    if (!Current() || !Current()->IsRunning() || !Takes(handler, Time::RealNow(), RunOfPressNow()))
         return std::nullopt;
     for (const Graphic* graphic : handler.GetNode().GetAllInChildren<Graphic>())
         if (const auto point = graphic->raycastTarget ? FindPointOn(*graphic, handler) : std::nullopt)
@@ -90,6 +91,10 @@ std::vector<EventSystem::Tappable> EventSystem::Tappables() {
     return tappables;
 }
 
+double EventSystem::RunOfPressNow() {
+    return Current() ? Current()->RunOfPressAt(Time::RealNow()) : Time::RealNow();
+}
+
 void EventSystem::Awake() {
     Global<SceneEventSystem>().current = this;
 }
@@ -100,6 +105,8 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::Step() {
+    if (Input::PointerDown())
+        CountPress();
     if (!IsRunning())
         return;
     const Vec2 point = Input::PointerPosition();
@@ -113,14 +120,23 @@ void EventSystem::Step() {
         handler->OnWheel(Input::Wheel());
 }
 
+double EventSystem::RunOfPressAt(double time) const {
+    return time - m_LastPressTime < TapGuard::RUN_GAP_SECONDS ? m_RunTime : time;
+}
+
+void EventSystem::CountPress() {
+    m_PressTime = Time::RealNow();
+    m_RunTime = RunOfPressAt(m_PressTime);
+    m_LastPressTime = m_PressTime;
+}
+
 void EventSystem::Press(Vec2 point) {
     EndPress();
     EndDrag();
     m_PressPoint = point;
-    m_PressTime = Time::RealNow();
     if ((m_Grabbed = HandlerAt<DragHandler>(point)))
         m_Grabbed->OnGrab();
-    if (PressHandler* handler = HandlerAt<PressHandler>(point); handler && Takes(*handler, m_PressTime)) {
+    if (PressHandler* handler = HandlerAt<PressHandler>(point); handler && Takes(*handler, m_PressTime, m_RunTime)) {
         m_Pressed = handler;
         handler->OnPointerDown();
     }
@@ -144,7 +160,7 @@ void EventSystem::Release(Vec2 point) {
     const Ref<PressHandler> pressed = m_Pressed;
     const bool isOver = pressed && IsStillOver(*pressed, m_PressPoint, point);
     EndPress();
-    if (isOver && Takes(*pressed, m_PressTime))
+    if (isOver && Takes(*pressed, m_PressTime, m_RunTime))
         pressed->OnPointerClick();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/input/PointerHandlers.h"
 #include "engine/scene/System.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace Engine {
 /// Routes the pointer to the interface: presses, clicks, drags and the wheel. A scene has one. Switching it off ends
 /// the press and the drag in progress, and the interface hears nothing more until it is on again. A control below a
 /// `TapGuard` that holds it back takes no press, and a press that began before the guard let it through never clicks.
+/// Every press of the pointer, on or off, whatever takes it, goes into the run of taps that the guards judge.
 class EventSystem : public Component, private System {
 public:
     /// A control that would take a tap now, and a screen point at which it would.
@@ -33,11 +35,18 @@ public:
     /// In hierarchy order.
     static std::vector<Tappable> Tappables();
 
+    /// The real time at which the run of taps that a press made now would belong to began: now, unless it would follow
+    /// the last press within TapGuard::RUN_GAP_SECONDS.
+    static double RunOfPressNow();
+
 private:
     void Awake() override;
     void OnDisable() override;
     void Step() override;
 
+    double RunOfPressAt(double time) const;
+    /// For every press, whatever takes it.
+    void CountPress();
     void Press(Vec2 point);
     void Hold(Vec2 point);
     void Release(Vec2 point);
@@ -49,6 +58,9 @@ private:
     Vec2 m_PressPoint{0};
     /// In real time: a guard that has come down since keeps the press from clicking.
     double m_PressTime = 0;
+    /// In real time, when the run of taps that the last press belongs to began.
+    double m_RunTime = 0;
+    double m_LastPressTime = -std::numeric_limits<double>::infinity();
     bool m_IsDragging = false;
 };
 

@@ -19,11 +19,15 @@ void TapGuard::EndShow() {
     m_EndedAt = Time::RealNow();
 }
 
-bool TapGuard::Admits(const Node& node, double pressTime) {
+bool TapGuard::Admits(const Node& node, double pressTime, double runTime) {
     for (const Node* above = &node; above; above = above->Parent())
-        if (const TapGuard* guard = above->Get<TapGuard>(); guard && pressTime < guard->ReadyTime())
+        if (const TapGuard* guard = above->Get<TapGuard>(); guard && !guard->AdmitsHere(pressTime, runTime))
             return false;
     return true;
+}
+
+bool TapGuard::AdmitsHere(double pressTime, double runTime) const {
+    return pressTime >= ReadyTime() && runTime > m_BeganAt;
 }
 
 double TapGuard::ReadyTime() const {

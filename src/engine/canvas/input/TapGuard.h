@@ -9,26 +9,33 @@ namespace Engine {
 /// Keeps taps off everything on and below its node while it comes into view, so that a tap meant for what lay there
 /// before never lands on it. From `BeginShow` on, a control below takes a press only once the show is done
 /// (`EndShow`) and SEEN_SECONDS of real time have passed since it began; a press that began before then never clicks,
-/// wherever it is released. Guards nest: a press counts only when every guard on and above the control lets it
-/// through. A node that has never begun to show is not held back.
+/// wherever it is released. Nor does a press of a run of taps that began before `BeginShow`, however long the run goes
+/// on: presses less than RUN_GAP_SECONDS apart, wherever they land, make one run. Guards nest: a press counts only when
+/// every guard on and above the control lets it through. A node that has never begun to show is not held back.
 class TapGuard final : public Component {
 public:
     /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
     static constexpr double SEEN_SECONDS = 0.4;
+    /// A player who has seen a popup pauses longer than this before aiming at one of its buttons, while a hurried run
+    /// of taps on the board comes faster: a finger that has not paused since before the node showed was not aimed at
+    /// it.
+    static constexpr double RUN_GAP_SECONDS = 0.6;
 
     /// Starts again at every call, even in the middle of a show.
     void BeginShow();
     /// Does nothing unless a show is under way.
     void EndShow();
 
-    /// Whether a press that began at that real time may click a control on or below the node.
-    static bool Admits(const Node& node, double pressTime);
+    /// Whether a press that began at that real time, in a run of taps that began at `runTime`, may click a control on
+    /// or below the node.
+    static bool Admits(const Node& node, double pressTime, double runTime);
 
 private:
     static constexpr double NEVER = std::numeric_limits<double>::infinity();
 
     /// The real time from which presses count.
     double ReadyTime() const;
+    bool AdmitsHere(double pressTime, double runTime) const;
 
     double m_BeganAt = -NEVER;
     double m_EndedAt = -NEVER;
