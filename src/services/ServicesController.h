@@ -134,8 +134,9 @@ public:
     void ShowFullAdsWithTime(float timeCondition, const std::string& position, Action closeCallback);
     bool ShowFullAdsWithTimeAndCondition(bool condition, float timeCondition, Action closeCallback,
                                          Action canShowCallback = {}, const std::string& position = {});
-    /// The interstitial in front of a navigation: gated by the feature flags, and reported under `placement`.
-    void ShowFullAdsBefore(const std::string& placement, Action navigate);
+    /// The interstitial in front of a navigation: gated by the feature flags, and reported under `placement`. `onShown`
+    /// runs just before `navigate` when one was shown.
+    void ShowFullAdsBefore(const std::string& placement, Action navigate, Action onShown = {});
     bool IsCanShowFullAds();
     bool IsCanShowFullAdsWithTime(float timeCondition);
     void ResetTimeShowFullAds();

@@ -8,15 +8,19 @@ namespace {
 /// A new player with the shipped configuration, who does nothing but tap.
 class FirstLevels : public LevelJourney {
 protected:
-    /// Taps on, past rewards, ads and whatever the home has to say, until a level is in play.
+    /// Taps on, past rewards, ads, tips and whatever the home has to say, until a level is in play.
     void GoOnToTheNextLevel() {
         const auto isInLevel = [] { return Shows(UI().GetScreenInGame()); };
         for (int looks = 0; !driver.RunUntil(isInLevel, 1.5); ++looks) {
             ASSERT_LT(looks, 20) << "stuck before " << testing::PrintToString(Texts());
             if (IsAdShowing())
                 WatchAd(driver);
+            else if (Shows(UI().GetScreenDailyChallenge()))
+                // It opens by itself once it is unlocked, when the player lingers on the way home.
+                Tap("btnHome");
             else
-                TapFirstOf({"btnNoThanks", "btnNextLuckyWheel", "btnClose", "btnRescuePlay", "btnPlay", "btnBack"});
+                TapFirstOf({"btnFinishAd", "btnNoThanks", "btnNextLuckyWheel", "btnClose", "btnRescuePlay", "btnPlay",
+                            "btnBack"});
         }
         Playtest::ClosePopups(driver);
     }

@@ -34,11 +34,11 @@ protected:
         UI().ShowScreen(Home());
     }
 
-    /// Closes the interstitial, if one comes before the screen.
+    /// Closes the interstitial, or the card on something new, if one comes before the screen.
     void WaitPastAdFor(const Vorn::ScreenUI& screen) {
-        WaitUntil([&] { return Shows(screen) || IsAdShowing(); });
-        if (IsAdShowing())
-            CloseAd(driver);
+        WaitUntil([&] { return Shows(screen) || IsCardShowing(); });
+        if (IsCardShowing())
+            CloseCard(driver);
         WaitUntil([&] { return Shows(screen); });
     }
 

@@ -272,6 +272,7 @@ TEST_F(LoseScreen, ARetrySpendsALifeToPlayAndTheLastLeadsHome) {
     CrashACar(driver);
     EXPECT_TRUE(IsShown("objLivesToPlay"));
     Tap("btnRetry");
+    CloseCard(driver);
     EXPECT_TRUE(GamePlay().IsPlaying());
     EXPECT_EQ(PlayerData().livesToPlay, 0);
 
@@ -299,6 +300,7 @@ TEST_F(LoseScreen, TheTimeUpOfferRunsItsSixSecondsEveryTime) {
     Wait(6.1);
     EXPECT_FALSE(IsShown("btnAddTime"));
     Tap("btnRetry");
+    CloseCard(driver);
     EXPECT_EQ(LastEvent("click_btn_retry")["lose_type"], "timeup");
     Lose("CarCrashBarrierV2");
     EXPECT_TRUE(IsShown("btnContinue"));
@@ -321,6 +323,7 @@ TEST_F(LoseScreen, ARescueThatRanOutOfTimeCanOnlyBeRetried) {
     WaitFor("TIME'S UP!", 200);
     EXPECT_FALSE(IsShown("objCanContinue"));
     Tap("btnOnlyRetry");
+    CloseCard(driver);
     EXPECT_TRUE(GamePlay().IsPlaying());
     EXPECT_EQ(LastEvent("click_btn_retry")["lose_type"], "timeup");
 }

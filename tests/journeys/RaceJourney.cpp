@@ -30,8 +30,8 @@ protected:
     /// Taps through popups, ads and the win screen until the condition holds, solving every level that comes up.
     void PlayUntil(const std::function<bool()>& isDone) {
         for (int step = 0; step < 400 && !isDone(); step++) {
-            if (IsAdShowing())
-                CloseAd(driver);
+            if (IsCardShowing())
+                CloseCard(driver);
             else if (Shows(UI().GetScreenInGame()))
                 Run("solve");
             else

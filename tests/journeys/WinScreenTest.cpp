@@ -109,6 +109,7 @@ TEST_F(WinScreen, EveryFourthLevelPaysATicketAndTheFirstLeadsToTheWheel) {
     Win("Normal 7");
     EXPECT_FALSE(IsShown("btnLuckyWheel"));
     Tap("btnNextLuckyWheel");
+    CloseCard(driver);
     EXPECT_TRUE(Shows(UI().GetScreenHomeSaga()));
     EXPECT_EQ(PlayerData().ticket, 2);
     EXPECT_EQ(PlayerData().gold, 0);
@@ -139,6 +140,8 @@ TEST_F(WinScreen, ChallengesPayHelpersByLadderAndLevel) {
         WaitFor(fmt::format("x{}", helicopters + hints));
         EXPECT_EQ(IsShown("imgFirstReward"), helicopters > 0) << level;
         Tap("btnNext");
+        if (IsCardShowing())
+            CloseCard(driver);
         EXPECT_TRUE(Shows(UI().GetScreenChallenge()));
         EXPECT_EQ(PlayerData().helperHelicopterAmount, helicopters) << level;
         EXPECT_EQ(PlayerData().helperHintAmount, hints) << level;

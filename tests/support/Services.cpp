@@ -20,9 +20,9 @@ Sdk::Local::LocalSuite& Suite() {
     return Global<Sdk::Local::LocalSuite>();
 }
 
-void TapWhenReady(Driver& driver, std::string_view name) {
-    if (!driver.RunUntil(IsAdShowing, 3))
-        throw Failure("no ad is showing");
+void TapWhenReady(Driver& driver, std::string_view name, bool (*isOpen)() = IsAdShowing) {
+    if (!driver.RunUntil(isOpen, 3))
+        throw Failure("no {} is showing", isOpen == IsAdShowing ? "ad" : "card");
     driver.RunUntil([&] { return static_cast<bool>(Playtest::FindTap(name)); }, Suite().settings.rewardSeconds + 1);
     driver.Tap(name);
 }
@@ -78,6 +78,14 @@ void WatchAd(Driver& driver) {
 
 void CloseAd(Driver& driver) {
     TapWhenReady(driver, "btnCloseAd");
+}
+
+bool IsCardShowing() {
+    return !Playtest::FindNodes("adCard").empty();
+}
+
+void CloseCard(Driver& driver) {
+    TapWhenReady(driver, "btnCloseAd", IsCardShowing);
 }
 
 void ChangeServices(Driver& driver, const std::function<void(Sdk::Local::LocalSettings&)>& change) {

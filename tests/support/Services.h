@@ -34,6 +34,10 @@ void WaitForAds(Playtest::Driver& driver);
 void WatchAd(Playtest::Driver& driver);
 /// Leaves the ad that is opening at once, which forfeits a reward. Fails when none opens.
 void CloseAd(Playtest::Driver& driver);
+/// Whether the house card is open, as an ad or as the tip that follows a level on which something was new.
+bool IsCardShowing();
+/// Leaves the card that is opening, ad or tip, by its close button. Fails when none opens.
+void CloseCard(Playtest::Driver& driver);
 
 /// Changes how the local services behave, now and at every later start.
 void ChangeServices(Playtest::Driver& driver, const std::function<void(Sdk::Local::LocalSettings&)>& change);

@@ -93,6 +93,11 @@ void BuildHouseAds(Node& root, LocalSuite& services) {
         banner.tip.topicTips.emplace(topic.topic, topic.banner);
         card.tip.topicTips.emplace(topic.topic, topic.card);
     }
+    // The game decides when a card explains a mechanic by itself; the card only shows it.
+    const Ref<HouseAdCard> tipCard = card;
+    root.GetInChildren<TutorialController>(true)->showCard = [tipCard](std::string_view topic, Action onClosed) {
+        tipCard->ShowTip(topic, std::move(onClosed));
+    };
 
     auto& form = canvas.Add<HouseConsentForm>();
     form.consent = services.Consent();

@@ -92,9 +92,10 @@ bool ServicesController::ShowFullAdsWithTimeAndCondition(bool condition, float t
     return isDue;
 }
 
-void ServicesController::ShowFullAdsBefore(const std::string& placement, Action navigate) {
+void ServicesController::ShowFullAdsBefore(const std::string& placement, Action navigate, Action onShown) {
     const Game& game = GetGame();
-    if (ShowFullAdsWithTimeAndCondition(game.ShowFullAdsCondition(), game.timeDelayFullAds, std::move(navigate)))
+    if (ShowFullAdsWithTimeAndCondition(game.ShowFullAdsCondition(), game.timeDelayFullAds, std::move(navigate),
+                                        std::move(onShown)))
         PushEvent(TrackingEvent::SFAPosition(placement));
 }
 

@@ -2,6 +2,7 @@
 
 #include "services/ServicesController.h"
 #include "ui/UIGroup.h"
+#include "ui/tutorial/TutorialController.h"
 
 namespace Vorn {
 
@@ -38,9 +39,24 @@ void ResultPanel::LeaveByRewardAd(Action reward) {
     Services().ShowRewardAds(WhileShown(rewardOnce), {}, true);
 }
 
+// When no interstitial shows, the card that explains what was new on the level comes in its place; one that shows
+// has explained it already.
 void ResultPanel::LeaveByInterstitial(const std::string& position, Action navigate) {
     BeginLeaving();
-    Services().ShowFullAdsBefore(position, WhileShown(std::move(navigate)));
+    const auto isAdShown = std::make_shared<bool>(false);
+    const Action go = WhileShown(std::move(navigate));
+    Services().ShowFullAdsBefore(
+        position,
+        [isAdShown, go] {
+            if (*isAdShown)
+                go();
+            else
+                TutorialController::ExplainNewMechanicBefore(go);
+        },
+        [isAdShown] {
+            *isAdShown = true;
+            TutorialController::NoteCardShownByAd();
+        });
 }
 
 void ResultPanel::StartNewGame() {

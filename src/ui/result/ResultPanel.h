@@ -26,7 +26,8 @@ protected:
 
     /// Nothing changes unless the ad is watched to its end.
     void LeaveByRewardAd(Action reward);
-    /// `navigate` runs after the interstitial, or at once when none is due.
+    /// `navigate` runs after the interstitial, or at once when none is due, unless the card on a mechanic that was new
+    /// on the level comes first.
     void LeaveByInterstitial(const std::string& position, Action navigate);
 
     static void StartNewGame();

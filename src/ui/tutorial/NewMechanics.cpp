@@ -13,6 +13,24 @@ std::string MetKey(Mechanic mechanic) {
     return fmt::format("MechanicsMet.{}", EnumName(mechanic));
 }
 
+std::string CardShownKey(Mechanic mechanic) {
+    return fmt::format("MechanicsMet.CardShown.{}", EnumName(mechanic));
+}
+
+template <typename Wanted>
+std::optional<Mechanic> Newest(const MechanicHistory& history, std::span<const Mechanic> onBoard, Wanted isWanted) {
+    std::optional<Mechanic> newest;
+    int newestMet = history.levelsWon - NEW_MECHANIC_LEVELS;
+    for (const Mechanic mechanic : onBoard) {
+        const auto met = history.met.find(mechanic);
+        if (met != history.met.end() && met->second > newestMet && isWanted(mechanic)) {
+            newest = mechanic;
+            newestMet = met->second;
+        }
+    }
+    return newest;
+}
+
 } // namespace
 
 MechanicHistory MechanicHistory::Load() {
@@ -22,6 +40,8 @@ MechanicHistory MechanicHistory::Load() {
         const auto mechanic = static_cast<Mechanic>(member.value);
         if (Preferences::HasKey(MetKey(mechanic)))
             history.met[mechanic] = Preferences::GetInt(MetKey(mechanic));
+        if (Preferences::HasKey(CardShownKey(mechanic)))
+            history.cardsShown.insert(mechanic);
     }
     return history;
 }
@@ -30,6 +50,8 @@ void MechanicHistory::Save() const {
     Preferences::SetInt(LEVELS_WON_KEY, levelsWon);
     for (const auto& [mechanic, levels] : met)
         Preferences::SetInt(MetKey(mechanic), levels);
+    for (const Mechanic mechanic : cardsShown)
+        Preferences::SetInt(CardShownKey(mechanic), 1);
 }
 
 void MeetMechanics(MechanicHistory& history, std::span<const Mechanic> onBoard) {
@@ -38,16 +60,11 @@ void MeetMechanics(MechanicHistory& history, std::span<const Mechanic> onBoard) 
 }
 
 std::optional<Mechanic> NewMechanic(const MechanicHistory& history, std::span<const Mechanic> onBoard) {
-    std::optional<Mechanic> newest;
-    int newestMet = history.levelsWon - NEW_MECHANIC_LEVELS;
-    for (const Mechanic mechanic : onBoard) {
-        const auto met = history.met.find(mechanic);
-        if (met != history.met.end() && met->second > newestMet) {
-            newest = mechanic;
-            newestMet = met->second;
-        }
-    }
-    return newest;
+    return Newest(history, onBoard, [](Mechanic) { return true; });
+}
+
+std::optional<Mechanic> UnexplainedMechanic(const MechanicHistory& history, std::span<const Mechanic> onBoard) {
+    return Newest(history, onBoard, [&](Mechanic mechanic) { return !history.cardsShown.contains(mechanic); });
 }
 
 } // namespace Vorn

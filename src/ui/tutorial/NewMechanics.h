@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace Vorn {
@@ -19,6 +20,8 @@ struct MechanicHistory {
     int levelsWon = 0;
     /// For each mechanic met on a board, `levelsWon` when it was first met.
     std::map<Mechanic, int> met;
+    /// The mechanics whose house card the player has seen, as an ad or as a tip.
+    std::set<Mechanic> cardsShown;
 
     static MechanicHistory Load();
     void Save() const;
@@ -30,5 +33,8 @@ void MeetMechanics(MechanicHistory& history, std::span<const Mechanic> onBoard);
 /// The mechanic of a board that the player met most recently, while it is still new; the first of them in the order of
 /// Mechanic when several were met together. Asked as the board starts, so that winning it changes nothing.
 std::optional<Mechanic> NewMechanic(const MechanicHistory& history, std::span<const Mechanic> onBoard);
+/// As NewMechanic, among the mechanics whose card the player has not seen yet: the one that the card after the board
+/// explains.
+std::optional<Mechanic> UnexplainedMechanic(const MechanicHistory& history, std::span<const Mechanic> onBoard);
 
 } // namespace Vorn

@@ -58,6 +58,7 @@ void TutorialController::OnNewGame() {
 
 void TutorialController::MeetBoardMechanics() {
     m_NewMechanic.reset();
+    m_UnexplainedMechanic.reset();
     if (!GamePlay().IsPlaying() || !GamePlay().HasBoard() || GamePlay().gamePlayType != GamePlayType::Zoomjam)
         return;
     const std::vector<Mechanic> mechanics = Zoomjam::BoardMechanics(GetZoomjamLevel().Plan());
@@ -65,6 +66,7 @@ void TutorialController::MeetBoardMechanics() {
     MeetMechanics(history, mechanics);
     history.Save();
     m_NewMechanic = NewMechanic(history, mechanics);
+    m_UnexplainedMechanic = UnexplainedMechanic(history, mechanics);
 }
 
 void TutorialController::OnLevelWin() {
@@ -76,6 +78,29 @@ void TutorialController::OnLevelWin() {
 std::optional<Mechanic> TutorialController::NewMechanicOnBoard() {
     const TutorialController* controller = Controllers::Get<TutorialController>();
     return controller ? controller->m_NewMechanic : std::nullopt;
+}
+
+// Which mechanic is due was settled as the board started, but whether its card has been seen since is read now: an
+// interstitial during the level may have shown it.
+void TutorialController::ExplainNewMechanicBefore(Action then) {
+    TutorialController* controller = Controllers::Get<TutorialController>();
+    if (!controller || !controller->showCard || !controller->m_UnexplainedMechanic)
+        return Invoke(then);
+    const Mechanic mechanic = *controller->m_UnexplainedMechanic;
+    MechanicHistory history = MechanicHistory::Load();
+    if (!history.cardsShown.insert(mechanic).second)
+        return Invoke(then);
+    history.Save();
+    controller->showCard(EnumName(mechanic), std::move(then));
+}
+
+void TutorialController::NoteCardShownByAd() {
+    const std::optional<Mechanic> mechanic = NewMechanicOnBoard();
+    if (!mechanic)
+        return;
+    MechanicHistory history = MechanicHistory::Load();
+    if (history.cardsShown.insert(*mechanic).second)
+        history.Save();
 }
 
 void TutorialController::OnLevelSkip() {

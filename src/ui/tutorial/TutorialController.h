@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/hub/Controller.h"
+#include "engine/base/Action.h"
 #include "engine/scene/Routine.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ class TutorialController : public Controller<TutorialController>,
 public:
     Ref<Canvas> tutCanvas;
     Ref<UITutorial> uiTutorial;
+    /// Shows the house card on a topic by itself, as a tip rather than an ad, and runs the action once it is closed.
+    std::function<void(std::string_view topic, Action onClosed)> showCard;
 
     void BehaviourAwake() override {}
     void BehaviourStart() override {}
@@ -35,6 +39,11 @@ public:
     /// The mechanic of the last board started that was still new to the player then (see NewMechanics.h). It lasts
     /// until the next board starts, so that whatever follows the level explains it.
     static std::optional<Mechanic> NewMechanicOnBoard();
+    /// Runs `then` after the card that explains a mechanic new on the last board, when this player has not seen that
+    /// card yet; at once otherwise. The card is a tip, so no interstitial gap holds it back, and it comes once.
+    static void ExplainNewMechanicBefore(Action then);
+    /// An interstitial has shown the card on the board's new mechanic: it need not come again.
+    static void NoteCardShownByAd();
 
 private:
     struct EventYieldWait {
@@ -64,6 +73,7 @@ private:
 
     std::map<std::string, std::shared_ptr<EventYieldWait>, std::less<>> m_DictYieldWait;
     std::optional<Mechanic> m_NewMechanic;
+    std::optional<Mechanic> m_UnexplainedMechanic;
 };
 
 } // namespace Vorn

@@ -36,5 +36,21 @@ TEST(NewMechanics, OfMechanicsMetTogetherTheFirstIsExplained) {
     EXPECT_EQ(NewMechanic(history, std::span(board).last(1)), UTurn);
 }
 
+TEST(NewMechanics, TheCardAfterABoardExplainsTheNewestMechanicWhoseCardWasNotSeen) {
+    MechanicHistory history;
+    const Mechanic board[] = {Pedestrian, UTurn};
+    MeetMechanics(history, board);
+    EXPECT_EQ(UnexplainedMechanic(history, board), Pedestrian);
+    history.cardsShown.insert(Pedestrian);
+    EXPECT_EQ(UnexplainedMechanic(history, board), UTurn);
+    EXPECT_EQ(NewMechanic(history, board), Pedestrian) << "the interstitial's topic stays as it was";
+
+    history.levelsWon = NEW_MECHANIC_LEVELS;
+    EXPECT_EQ(UnexplainedMechanic(history, board), std::nullopt) << "met too long ago";
+    history.levelsWon = 0;
+    history.cardsShown.insert(UTurn);
+    EXPECT_EQ(UnexplainedMechanic(history, board), std::nullopt);
+}
+
 } // namespace
 } // namespace Vorn

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/base/Action.h"
 #include "engine/canvas/input/Button.h"
 #include "sdk/local/LocalMediation.h"
 #include "sdk/local/cards/TipView.h"
 
 namespace Sdk::Local {
 
-/// Shows the local mediation service's interstitials and rewarded ads. Game time stands still while one is open, as
-/// it does on a phone, where the ad takes the game's place.
+/// Shows the local mediation service's interstitials and rewarded ads, and the same card as a plain tip when the game
+/// asks for one. Game time stands still while it is open, as it does on a phone, where the ad takes the game's place.
 class HouseAdCard : public Engine::Component {
 public:
     Engine::Ref<LocalMediation> mediation;
@@ -23,14 +24,24 @@ public:
     Engine::Ref<Engine::Image> imgCountdown;
     Engine::Ref<Engine::Text> txtCountdown;
 
+    /// The card on that topic, shown as no ad: the mediation service neither knows of it nor pays for it, and there is
+    /// nothing to wait for. `onClosed` runs when the player closes it, or at once when there is no tip on the topic or
+    /// the card is taken.
+    void ShowTip(std::string_view topic, Engine::Action onClosed);
+
 protected:
     void Awake() override;
 
 private:
     void OnShowingChanged();
+    void Open();
+    void Close();
+    void Hide();
     Engine::Routine CountDown();
 
     float m_TimeScale = 1;
+    /// What closing the tip on show leads to.
+    Engine::Action m_OnTipClosed;
 };
 
 } // namespace Sdk::Local

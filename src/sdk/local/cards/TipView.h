@@ -37,6 +37,16 @@ struct TipView {
         Show(onTopic != topicTips.end() ? onTopic->second : tips[shownCount++ % tips.size()]);
     }
 
+    /// Whatever the game names: false, showing nothing, when there is no tip on that topic.
+    bool ShowTopic(std::string_view wanted) {
+        const auto onTopic = topicTips.find(wanted);
+        if (onTopic == topicTips.end())
+            return false;
+        shownTopic = wanted;
+        Show(onTopic->second);
+        return true;
+    }
+
 private:
     void Show(const HouseTip& tip) {
         imgTip->SetSprite(tip.picture);

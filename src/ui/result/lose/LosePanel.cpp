@@ -4,6 +4,7 @@
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
 #include "ui/level/RaceWarning.h"
+#include "ui/tutorial/TutorialController.h"
 
 namespace Vorn {
 
@@ -31,7 +32,7 @@ void LosePanel::RetryUnlessRacing(Action retry) {
 
 void LosePanel::GoHome(const std::string& adPosition) {
     LeaveFor(UI().GetScreenHome());
-    Services().ShowFullAdsBefore(adPosition, {});
+    Services().ShowFullAdsBefore(adPosition, {}, TutorialController::NoteCardShownByAd);
 }
 
 void LosePanel::Resume() {
