@@ -1,3 +1,4 @@
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/platform/Clock.h"
 #include "journeys/LevelJourney.h"
 #include "support/Road.h"
@@ -134,16 +135,18 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
     Wait(0.1);
     ExpectNothingPaid();
 
-    // A quick run of taps on the board that goes on through the screen's opening and long after it.
-    Play("Normal 7");
-    StartACrash(driver);
-    ASSERT_FALSE(Shows(UI().GetScreenLevelLose()));
-    KeepTappingThrough(
-        button, [] { return Shows(UI().GetScreenLevelLose()); }, 3);
-    ExpectNothingPaid();
+    // A run of taps on the board, hurried or steady, that goes on through the screen's opening and long after it.
+    for (const double every : {QUICK_TAP_SECONDS, STEADY_TAP_SECONDS}) {
+        Play("Normal 7");
+        StartACrash(driver);
+        ASSERT_FALSE(Shows(UI().GetScreenLevelLose()));
+        KeepTappingThrough(
+            button, [] { return Shows(UI().GetScreenLevelLose()); }, 3, every);
+        ExpectNothingPaid();
+    }
 
     // Once the finger has paused, one tap pays.
-    Wait(0.7);
+    Wait(Engine::TapGuard::RUN_GAP_SECONDS + 0.1);
     Tap(button);
     if (IsAdShowing())
         WatchAd(driver);

@@ -1,3 +1,4 @@
+#include "engine/canvas/input/TapGuard.h"
 #include "journeys/LevelJourney.h"
 #include "playtest/solve/RoadSolver.h"
 #include "ui/hud/RescueInGame.h"
@@ -169,25 +170,28 @@ TEST_F(WinScreen, ARunOfTapsFromTheBoardNeverDoublesUntilTheFingerPauses) {
     const Vec2 button = PlaceOf("btnGoldReward");
     const int gold = PlayerData().gold;
 
-    // The player hurries the vehicles off, and the last one's exit opens the screen under the finger.
-    Play("Normal 12");
-    for (int carsIn = CarsIn() + 1; !GamePlay().IsGameOver();) {
-        const Zoomjam::Car* car = CarsIn() < carsIn ? Zoomjam::CarsController::GetMovableCar() : nullptr;
-        if (car) {
-            carsIn = CarsIn();
-            Playtest::TapVehicle(driver, *car);
-        } else {
-            Tap(button);
+    // The player hurries the vehicles off, or taps them steadily, and the last one's exit opens the screen under the
+    // finger.
+    for (const double every : {QUICK_TAP_SECONDS, STEADY_TAP_SECONDS}) {
+        Play("Normal 12");
+        for (int carsIn = CarsIn() + 1; !GamePlay().IsGameOver();) {
+            const Zoomjam::Car* car = CarsIn() < carsIn ? Zoomjam::CarsController::GetMovableCar() : nullptr;
+            if (car) {
+                carsIn = CarsIn();
+                Playtest::TapVehicle(driver, *car);
+            } else {
+                Tap(button);
+            }
+            Wait(every - 3 * Playtest::Driver::FRAME);
         }
-        Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
+        ASSERT_TRUE(GamePlay().IsWin());
+        KeepTappingThrough(
+            button, [] { return Shows(UI().GetScreenLevelWin()); }, 3, every);
+        EXPECT_FALSE(IsAdShowing()) << every;
+        EXPECT_EQ(PlayerData().gold, gold);
     }
-    ASSERT_TRUE(GamePlay().IsWin());
-    KeepTappingThrough(
-        button, [] { return Shows(UI().GetScreenLevelWin()); }, 3);
-    EXPECT_FALSE(IsAdShowing());
-    EXPECT_EQ(PlayerData().gold, gold);
 
-    Wait(0.7);
+    Wait(Engine::TapGuard::RUN_GAP_SECONDS + 0.1);
     Tap(button);
     EXPECT_TRUE(IsAdShowing());
 }

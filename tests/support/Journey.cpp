@@ -62,14 +62,15 @@ void Journey::KeepTappingOnArrival(std::string_view name) {
         Tap(PlaceOf(name));
 }
 
-void Journey::KeepTappingThrough(Engine::Vec2 point, const std::function<bool()>& hasOpened, double seconds) {
+void Journey::KeepTappingThrough(Engine::Vec2 point, const std::function<bool()>& hasOpened, double seconds,
+                                 double every) {
     constexpr double LIMIT_SECONDS = 10;
     double until = Engine::Time::RealNow() + LIMIT_SECONDS;
     bool isOpen = false;
     while (Engine::Time::RealNow() < until) {
         const double pressedAt = Engine::Time::RealNow();
         Tap(point);
-        driver.RunUntil([&] { return Engine::Time::RealNow() >= pressedAt + QUICK_TAP_SECONDS; }, QUICK_TAP_SECONDS);
+        driver.RunUntil([&] { return Engine::Time::RealNow() >= pressedAt + every; }, every);
         if (!isOpen && hasOpened()) {
             isOpen = true;
             until = Engine::Time::RealNow() + seconds;

@@ -34,10 +34,13 @@ protected:
     /// Taps where the node is, wherever it moves, over and over for nearly as long as what has just opened takes to be
     /// seen: a finger still busy with what lay there before.
     void KeepTappingOnArrival(std::string_view name);
-    /// Taps the point every QUICK_TAP_SECONDS, as a player hurrying over the board does, from now until `seconds` after
+    /// Taps the point every `every` seconds, as a player hurrying over the board does, from now until `seconds` after
     /// the condition first holds. Fails when it has not held within 10 s.
-    void KeepTappingThrough(Engine::Vec2 point, const std::function<bool()>& hasOpened, double seconds);
+    void KeepTappingThrough(Engine::Vec2 point, const std::function<bool()>& hasOpened, double seconds,
+                            double every = QUICK_TAP_SECONDS);
     static constexpr double QUICK_TAP_SECONDS = 0.3;
+    /// A slow rhythm that still reads as a run over the board: a player aiming at one vehicle after another.
+    static constexpr double STEADY_TAP_SECONDS = 0.9;
     /// Whether a node of that name is active in the hierarchy.
     static bool IsShown(std::string_view name) { return !Playtest::FindNodes(name).empty(); }
     static std::vector<std::string> Texts() { return Playtest::VisibleTexts(); }

@@ -156,7 +156,7 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     Press(CENTRE);
     guard.BeginShow();
     guard.EndShow();
-    RunFor(1);
+    RunFor(TapGuard::RUN_GAP_SECONDS + 0.5);
     ASSERT_TRUE(EventSystem::FindTapPoint(button));
     Release(CENTRE);
     EXPECT_EQ(clicks, 0);

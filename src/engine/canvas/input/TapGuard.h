@@ -16,10 +16,10 @@ class TapGuard final : public Component {
 public:
     /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
     static constexpr double SEEN_SECONDS = 0.4;
-    /// A player who has seen a popup pauses longer than this before aiming at one of its buttons, while a hurried run
-    /// of taps on the board comes faster: a finger that has not paused since before the node showed was not aimed at
-    /// it.
-    static constexpr double RUN_GAP_SECONDS = 0.6;
+    /// A player who has seen a popup pauses longer than this before aiming at one of its buttons, while taps aimed at
+    /// one vehicle after another come faster, even at a steady pace: a finger that has not paused since before the node
+    /// showed was not aimed at it.
+    static constexpr double RUN_GAP_SECONDS = 1;
 
     /// Starts again at every call, even in the middle of a show.
     void BeginShow();
