@@ -63,28 +63,37 @@ void Car::HandleWaypointChange(int waypointIndex) {
     if (waypointIndex == 1)
         carInfo->HideMoveDirection();
     if (waypointIndex % 2 == 1 && waypointIndex + 2 < std::ssize(carInfo->movePath))
-        m_Turn = TurnOntoLeg(carInfo->movePath, waypointIndex, moveSpeed);
+        m_Turn = TurnOntoLeg(carInfo->movePath, waypointIndex, moveSpeed).OnUpdate([this] { KeepTriggerOnTrack(); });
 }
 
 void Car::UpdateDuringCarMovement(const Action& onExit) {
-    // The trigger turns with the node, which would swing its tail over cells that are not on the path. So it loses its
+    // A trigger that turns about the front would swing its tail over cells that are not on the path. So it loses its
     // tail in a turn, and regains it as the vehicle pulls away.
     const Vec3 position = GetNode().Position();
     if (m_Turn.IsActive())
         m_TurnEnd = position;
     if (m_TurnEnd)
         carCollider->SetTailLength(TURNING_TAIL + glm::distance(position, *m_TurnEnd));
+    KeepTriggerOnTrack();
 
     if (!isGetOut && IsGetOut())
         ReportExit(onExit);
 }
 
 void Car::KeepBodyOnTrack() {
-    if (!isMoving || !m_TurnEnd)
-        return;
+    if (isMoving && m_TurnEnd)
+        SwingBody(TrackSwing());
+}
+
+Quat Car::TrackSwing() const {
     const Node& node = GetNode();
     const Vec3 rear = FindRear(m_Track, node.Position(), glm::distance(m_Track[0], m_Track[1]));
-    SwingBody(GetObjectRotation(-node.ToLocal(rear)));
+    return GetObjectRotation(-node.ToLocal(rear));
+}
+
+void Car::KeepTriggerOnTrack() {
+    // Once out of the turn the trigger has its tail again, which would swing over the cells inside the corner.
+    carCollider->GetNode().SetLocalRotation(isMoving && m_Turn.IsActive() ? TrackSwing() : Quat());
 }
 
 void Car::FinalizeCarMovement(const Action& onExit) {
@@ -162,6 +171,7 @@ void Car::ResetTransform() {
     ReturnToCell();
     m_TurnEnd.reset();
     carCollider->RestoreTail();
+    carCollider->GetNode().SetLocalRotation(Quat());
     carInfo->SetMoveDirection(carInfo->moveDirection);
     SetActive(carParticle->trailHolder, true);
     SetActiveTimeBoxCollider(true);

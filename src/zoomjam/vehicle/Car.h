@@ -62,6 +62,12 @@ protected:
 private:
     /// The node snaps round a corner about its front. This has the body come round behind it, on the road.
     void KeepBodyOnTrack();
+    /// The turn about the front that lays the body from its rear on the track to the node.
+    Quat TrackSwing() const;
+    /// While the node turns, the trigger points the way the body does, so that what counts as touching is what is
+    /// drawn. It runs after each tween that moves or turns the node, since the contacts are found before the body is
+    /// laid.
+    void KeepTriggerOnTrack();
     void HandleWaypointChange(int waypointIndex);
     void UpdateDuringCarMovement(const Action& onExit);
     void FinalizeCarMovement(const Action& onExit);

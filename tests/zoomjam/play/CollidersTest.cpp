@@ -1,5 +1,6 @@
 #include "zoomjam/grid/GridGeometry.h"
 #include "zoomjam/play/RoadPlay.h"
+#include "zoomjam/vehicle/CarCollider.h"
 
 #include <fmt/format.h>
 
@@ -96,6 +97,31 @@ TEST_F(RoadColliders, TheRearOfATurningTruckKeepsToItsPath) {
             ASSERT_TRUE(std::ranges::any_of(centres, [&](Vec3 centre) {
                 return glm::distance(centre, body.ToWorld(rear)) < 0.52f;
             })) << move;
+    }
+}
+
+TEST_F(RoadColliders, WhileAVehicleTurnsItsTriggerPointsTheWayItsBodyDoes) {
+    // The node turns about the front ahead of the body, which comes round behind it. A trigger that turned with the
+    // node would reach out of the drawn body at the front, and a walker beside the crossing would be hit untouched.
+    for (const char* kind : {"C", "T"}) {
+        for (const char* move : {"L", "R", "UL", "ZR"}) {
+            Play(Streets(kind, move, 2).Text(), Mechanics::Obstacle);
+            const Car& car = CarAt(0);
+            const Node& body = car.GetNode().Child(0);
+            const Node& trigger = car.carCollider->GetNode();
+            int turning = 0;
+            float widest = 0;
+            for (TapCar(0); !car.isGetOut; driver.Step(1.0 / 240)) {
+                const Vec3 heading = car.GetNode().Up();
+                if (std::max(std::abs(heading.x), std::abs(heading.y)) > 0.999f)
+                    continue;
+                ++turning;
+                const float along = glm::dot(trigger.Up(), body.Rotation() * Axis::FORWARD);
+                widest = std::max(widest, glm::degrees(std::acos(std::min(along, 1.0f))));
+            }
+            EXPECT_GT(turning, 10) << kind << "-" << move;
+            EXPECT_LT(widest, 1) << "degrees between trigger and body of " << kind << "-" << move;
+        }
     }
 }
 
