@@ -15,7 +15,7 @@ constexpr int WALKERS_LEVEL = 17;
 struct TipCase {
     const char* name;
     const char* level;
-    /// The win screen's way on, which shows an interstitial.
+    /// The win screen's way on, which shows an interstitial, or the rewarded ad that doubles the gold.
     const char* button;
     /// Levels won since the player met the walkers and the U-turns, or -1 for never.
     int wonSinceMet;
@@ -25,6 +25,7 @@ struct TipCase {
 const TipCase TIP_CASES[] = {
     {"FirstWalkers", "Normal 17", "btnNoThanks", -1, "Walkers first"},
     {"FirstWalkersOnTheLadder", "ChallengeHard 1", "btnNext", -1, "Walkers first"},
+    {"FirstWalkersDoubled", "Normal 17", "btnGoldReward", -1, "Walkers first"},
     {"WalkersStillNew", "Normal 17", "btnNoThanks", 2, "Walkers first"},
     {"WalkersMetLongAgo", "Normal 17", "btnNoThanks", 3, "Read the roof"},
     {"NothingNew", "Normal 10", "btnNoThanks", -1, "Read the roof"},
@@ -49,7 +50,7 @@ TEST_P(HouseTips, TheCardAfterALevelExplainsWhatWasNewOnIt) {
     const MechanicHistory history = MechanicHistory::Load();
     EXPECT_EQ(history.levelsWon, tip.wonSinceMet >= 0 ? 41 : 1);
     EXPECT_EQ(history.cardsShown.contains(Mechanic::Pedestrian), std::string_view(tip.title) == "Walkers first")
-        << "an interstitial on the topic explains the mechanic once and for all";
+        << "an ad on the topic explains the mechanic once and for all";
 }
 
 INSTANTIATE_TEST_SUITE_P(, HouseTips, testing::ValuesIn(TIP_CASES), [](const auto& info) { return info.param.name; });

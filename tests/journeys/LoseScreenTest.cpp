@@ -303,7 +303,9 @@ TEST_F(LoseScreen, TheTimeUpOfferRunsItsSixSecondsEveryTime) {
     Wait(6.1);
     EXPECT_FALSE(IsShown("btnAddTime"));
     Tap("btnRetry");
-    CloseCard(driver);
+    // The ads for more time showed the card on what was new on the board, so it does not come again.
+    Wait(0.5);
+    EXPECT_FALSE(IsCardShowing());
     EXPECT_EQ(LastEvent("click_btn_retry")["lose_type"], "timeup");
     Lose("CarCrashBarrierV2");
     EXPECT_TRUE(IsShown("btnContinue"));

@@ -87,6 +87,7 @@ void BuildHouseAds(Node& root, LocalSuite& services) {
     card.mediation = services.Mediation();
     card.tip.tips = tips->cards;
     card.tip.topic = NewMechanicTopic;
+    card.onTopicShown = TutorialController::NoteCardShownByAd;
     BuildCard(canvas, card);
 
     for (const HouseTopic& topic : tips->topics) {

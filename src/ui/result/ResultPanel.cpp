@@ -53,10 +53,7 @@ void ResultPanel::LeaveByInterstitial(const std::string& position, Action naviga
             else
                 TutorialController::ExplainNewMechanicBefore(go);
         },
-        [isAdShown] {
-            *isAdShown = true;
-            TutorialController::NoteCardShownByAd();
-        });
+        [isAdShown] { *isAdShown = true; });
 }
 
 void ResultPanel::StartNewGame() {

@@ -42,7 +42,7 @@ public:
     /// Runs `then` after the card that explains a mechanic new on the last board, when this player has not seen that
     /// card yet; at once otherwise. The card is a tip, so no interstitial gap holds it back, and it comes once.
     static void ExplainNewMechanicBefore(Action then);
-    /// An interstitial has shown the card on the board's new mechanic: it need not come again.
+    /// An ad, of whichever kind, has shown the card on the board's new mechanic: it need not come again.
     static void NoteCardShownByAd();
 
 private:

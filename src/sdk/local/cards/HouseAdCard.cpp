@@ -38,6 +38,8 @@ void HouseAdCard::OnShowingChanged() {
     if (!mediation->Showing())
         return Hide();
     tip.ShowNext();
+    if (!tip.shownTopic.empty())
+        Invoke(onTopicShown);
     Open();
     StartRoutine(CountDown());
 }

@@ -24,6 +24,9 @@ public:
     Engine::Ref<Engine::Image> imgCountdown;
     Engine::Ref<Engine::Text> txtCountdown;
 
+    /// Runs when an ad shows the tip on the game's topic of the moment.
+    Engine::Action onTopicShown;
+
     /// The card on that topic, shown as no ad: the mediation service neither knows of it nor pays for it, and there is
     /// nothing to wait for. `onClosed` runs when the player closes it, or at once when there is no tip on the topic or
     /// the card is taken.

@@ -4,7 +4,6 @@
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
 #include "ui/level/RaceWarning.h"
-#include "ui/tutorial/TutorialController.h"
 
 namespace Vorn {
 
@@ -32,7 +31,7 @@ void LosePanel::RetryUnlessRacing(Action retry) {
 
 void LosePanel::GoHome(const std::string& adPosition) {
     LeaveFor(UI().GetScreenHome());
-    Services().ShowFullAdsBefore(adPosition, {}, TutorialController::NoteCardShownByAd);
+    Services().ShowFullAdsBefore(adPosition, {});
 }
 
 void LosePanel::Resume() {
