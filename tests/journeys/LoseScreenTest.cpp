@@ -153,12 +153,12 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
     EXPECT_TRUE(GamePlay().IsPlaying());
     EXPECT_EQ(PlayerData().gem, offer.gemsLeft);
 
-    // A run that begins once the screen is there pays as soon as the screen has been seen.
+    // A run that begins once the screen has faded in pays as soon as the screen has been seen.
     PlayerData().SetGem(40);
     Wait(1);
     CrashACar(driver);
     WaitUntil([] { return Shows(UI().GetScreenLevelLose()); });
-    Wait(0.2);
+    Wait(0.32);
     int taps = 0;
     for (; taps < 5 && Shows(UI().GetScreenLevelLose()) && !IsAdShowing(); ++taps) {
         Tap(button);

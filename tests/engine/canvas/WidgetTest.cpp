@@ -143,12 +143,16 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
 
     // A show effect that outlasts the guard's time holds the button back until it is done.
     clicks = 0;
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    guard.BeginShow();
+    RunFor(1);
+    guard.EndShow();
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
     guard.BeginShow();
     RunFor(1);
     Tap(CENTRE);
     guard.EndShow();
-    EXPECT_EQ(clicks, 0);
-    Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
     // A press that began before the node showed again never clicks, however long the release waits.
@@ -191,7 +195,7 @@ TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPaus
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
-    // A run that began once the node was showing clicks as soon as the node has been seen.
+    // A run that began once the node had come into view clicks as soon as the node has been seen.
     clicks = 0;
     RunFor(1);
     guard.BeginShow();
@@ -200,6 +204,19 @@ TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPaus
     EXPECT_EQ(clicks, 0);
     tapEvery(CENTRE, QUICK, 3);
     EXPECT_EQ(clicks, 3);
+
+    // A run that began while the node was still coming into view, before it could be seen whole, clicks only once the
+    // player has paused.
+    clicks = 0;
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    guard.BeginShow();
+    tapEvery(CENTRE, QUICK, 1);
+    guard.EndShow();
+    tapEvery(CENTRE, QUICK, 5);
+    EXPECT_EQ(clicks, 0);
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetTest, AToggleReportsOnlyChanges) {

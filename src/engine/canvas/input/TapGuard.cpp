@@ -27,7 +27,8 @@ bool TapGuard::Admits(const Node& node, double pressTime, double runTime) {
 }
 
 bool TapGuard::AdmitsHere(double pressTime, double runTime) const {
-    return pressTime >= ReadyTime() && runTime > m_BeganAt;
+    // A run that began while the show effect was still under way began before the node could be seen whole.
+    return pressTime >= ReadyTime() && runTime > std::max(m_BeganAt, m_EndedAt);
 }
 
 double TapGuard::ReadyTime() const {
