@@ -153,18 +153,18 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
     EXPECT_TRUE(GamePlay().IsPlaying());
     EXPECT_EQ(PlayerData().gem, offer.gemsLeft);
 
-    // A run that begins once the screen has faded in pays as soon as the screen has been seen.
+    // A run that begins a moment after the screen has faded in pays at once.
     PlayerData().SetGem(40);
     Wait(1);
     CrashACar(driver);
     WaitUntil([] { return Shows(UI().GetScreenLevelLose()); });
-    Wait(0.32);
+    Wait(0.32 + Engine::TapGuard::REACTION_SECONDS);
     int taps = 0;
     for (; taps < 5 && Shows(UI().GetScreenLevelLose()) && !IsAdShowing(); ++taps) {
         Tap(button);
         Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
     }
-    EXPECT_EQ(taps, 2) << "the first tap comes before the screen has been seen";
+    EXPECT_EQ(taps, 1) << "the first tap aimed at the screen pays";
     if (IsAdShowing())
         WatchAd(driver);
     EXPECT_TRUE(GamePlay().IsPlaying());

@@ -130,8 +130,9 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     RunFor(TapGuard::RUN_GAP_SECONDS);
     guard.BeginShow();
     guard.EndShow();
+    RunFor(TapGuard::REACTION_SECONDS + 0.01);
     Tap(CENTRE);
-    RunFor(TapGuard::SEEN_SECONDS - 0.1);
+    RunFor(TapGuard::SEEN_SECONDS - TapGuard::REACTION_SECONDS - 0.01 - 0.1);
     Tap(CENTRE);
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(isPressed);
@@ -147,6 +148,7 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     guard.BeginShow();
     RunFor(1);
     guard.EndShow();
+    RunFor(TapGuard::REACTION_SECONDS + 0.01);
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
     guard.BeginShow();
@@ -195,15 +197,27 @@ TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPaus
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
-    // A run that began once the node had come into view clicks as soon as the node has been seen.
+    // A run that began a moment after the node had come into view clicks as soon as the node has been seen.
     clicks = 0;
     RunFor(1);
     guard.BeginShow();
     guard.EndShow();
-    tapEvery(CENTRE, 0.2, 1);
-    EXPECT_EQ(clicks, 0);
+    tapEvery(CENTRE, TapGuard::REACTION_SECONDS + 0.05, 1);
+    EXPECT_EQ(clicks, 0) << "not yet seen";
     tapEvery(CENTRE, QUICK, 3);
     EXPECT_EQ(clicks, 3);
+
+    // One that began sooner after it had come into view clicks only once the player has paused.
+    clicks = 0;
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    guard.BeginShow();
+    guard.EndShow();
+    tapEvery(CENTRE, TapGuard::REACTION_SECONDS - 0.05, 1);
+    tapEvery(CENTRE, QUICK, 5);
+    EXPECT_EQ(clicks, 0);
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
 
     // A run that began while the node was still coming into view, before it could be seen whole, clicks only once the
     // player has paused.

@@ -27,8 +27,8 @@ bool TapGuard::Admits(const Node& node, double pressTime, double runTime) {
 }
 
 bool TapGuard::AdmitsHere(double pressTime, double runTime) const {
-    // A run that began while the show effect was still under way began before the node could be seen whole.
-    return pressTime >= ReadyTime() && runTime > std::max(m_BeganAt, m_EndedAt);
+    // A run that began while the show effect was still under way, or just after it, was not aimed at the node.
+    return pressTime >= ReadyTime() && runTime > std::max(m_BeganAt, m_EndedAt + REACTION_SECONDS);
 }
 
 double TapGuard::ReadyTime() const {

@@ -9,9 +9,10 @@ namespace Engine {
 /// Keeps taps off everything on and below its node while it comes into view, so that a tap meant for what lay there
 /// before never lands on it. From `BeginShow` on, a control below takes a press only once the show is done
 /// (`EndShow`) and SEEN_SECONDS of real time have passed since it began; a press that began before then never clicks,
-/// wherever it is released. Nor does a press of a run of taps that began before the show was done, however long the run
-/// goes on: presses less than RUN_GAP_SECONDS apart, wherever they land, make one run. Guards nest: a press counts only
-/// when every guard on and above the control lets it through. A node that has never begun to show is not held back.
+/// wherever it is released. Nor does a press of a run of taps that began before REACTION_SECONDS after the show was
+/// done, however long the run goes on: presses less than RUN_GAP_SECONDS apart, wherever they land, make one run.
+/// Guards nest: a press counts only when every guard on and above the control lets it through. A node that has never
+/// begun to show is not held back.
 class TapGuard final : public Component {
 public:
     /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
@@ -20,6 +21,9 @@ public:
     /// one vehicle after another come faster, even at a steady pace: a finger that has not paused since before the node
     /// showed was not aimed at it.
     static constexpr double RUN_GAP_SECONDS = 1;
+    /// No finger aims at a button sooner than this after the node can be seen whole, and the picture on the screen may
+    /// trail the game by a frame or two: a run that began before then was not aimed at the node.
+    static constexpr double REACTION_SECONDS = 0.3;
 
     /// Starts again at every call, even in the middle of a show.
     void BeginShow();
