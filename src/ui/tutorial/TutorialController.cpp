@@ -21,6 +21,18 @@
 #include "zoomjam/vehicle/Car.h"
 
 namespace Vorn {
+namespace {
+
+/// Records that the player has seen the card on the mechanic; false when it was seen already.
+bool MarkCardShown(Mechanic mechanic) {
+    MechanicHistory history = MechanicHistory::Load();
+    if (!history.cardsShown.insert(mechanic).second)
+        return false;
+    history.Save();
+    return true;
+}
+
+} // namespace
 
 using Notice = TutorialImproveNotice;
 
@@ -87,20 +99,14 @@ void TutorialController::ExplainNewMechanicBefore(Action then) {
     if (!controller || !controller->showCard || !controller->m_UnexplainedMechanic)
         return Invoke(then);
     const Mechanic mechanic = *controller->m_UnexplainedMechanic;
-    MechanicHistory history = MechanicHistory::Load();
-    if (!history.cardsShown.insert(mechanic).second)
+    if (!MarkCardShown(mechanic))
         return Invoke(then);
-    history.Save();
     controller->showCard(EnumName(mechanic), std::move(then));
 }
 
 void TutorialController::NoteCardShownByAd() {
-    const std::optional<Mechanic> mechanic = NewMechanicOnBoard();
-    if (!mechanic)
-        return;
-    MechanicHistory history = MechanicHistory::Load();
-    if (history.cardsShown.insert(*mechanic).second)
-        history.Save();
+    if (const std::optional<Mechanic> mechanic = NewMechanicOnBoard())
+        MarkCardShown(*mechanic);
 }
 
 void TutorialController::OnLevelSkip() {
