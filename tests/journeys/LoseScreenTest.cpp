@@ -135,13 +135,23 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
     Wait(0.1);
     ExpectNothingPaid();
 
-    // A run of taps on the board, hurried or steady, that goes on through the screen's opening and long after it.
-    for (const double every : {QUICK_TAP_SECONDS, STEADY_TAP_SECONDS}) {
+    // A run of taps on the board, hurried, steady or slow, that goes on through the screen's opening and long after it.
+    for (const double every : {QUICK_TAP_SECONDS, STEADY_TAP_SECONDS, SLOW_TAP_SECONDS}) {
         Play("Normal 7");
         StartACrash(driver);
         ASSERT_FALSE(Shows(UI().GetScreenLevelLose()));
         KeepTappingThrough(
             button, [] { return Shows(UI().GetScreenLevelLose()); }, 3, every);
+        ExpectNothingPaid();
+    }
+
+    // A finger that pauses after the crash, while the screen opens, and then hurries on has not read it.
+    for (const double pause : {1.2, 1.6}) {
+        Play("Normal 7");
+        StartACrash(driver);
+        Wait(pause);
+        KeepTappingThrough(
+            button, [] { return Shows(UI().GetScreenLevelLose()); }, 3);
         ExpectNothingPaid();
     }
 
@@ -153,12 +163,12 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
     EXPECT_TRUE(GamePlay().IsPlaying());
     EXPECT_EQ(PlayerData().gem, offer.gemsLeft);
 
-    // A run that begins a moment after the screen has faded in pays at once.
+    // A run that begins once the player has had a look at the screen pays at once.
     PlayerData().SetGem(40);
     Wait(1);
     CrashACar(driver);
     WaitUntil([] { return Shows(UI().GetScreenLevelLose()); });
-    Wait(0.32 + Engine::TapGuard::REACTION_SECONDS);
+    Wait(0.32 + Engine::TapGuard::LOOK_SECONDS);
     int taps = 0;
     for (; taps < 5 && Shows(UI().GetScreenLevelLose()) && !IsAdShowing(); ++taps) {
         Tap(button);

@@ -3,6 +3,7 @@
 #include "support/Journey.h"
 #include "support/Services.h"
 #include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
 #include "ui/screen/ScreenUI.h"
 
 namespace Vorn {
@@ -13,6 +14,7 @@ struct TutorialJourney : Journey, GameAccess {
 
     /// The hand's pivot is its fingertip.
     void TapUnderTheHand() {
+        WaitUntil([] { return UI().GetScreenInGame()->TakesBoardTap(); });
         const Node& hand = *Playtest::FindNodes("tutorialHand").at(0);
         Tap(Canvas::WorldToScreen(hand.Position()));
         Wait(0.1);

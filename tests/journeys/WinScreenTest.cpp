@@ -1,7 +1,15 @@
 #include "engine/canvas/input/TapGuard.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "journeys/LevelJourney.h"
+#include "modes/unpuzzle/UnpuzzleGroup.h"
+#include "modes/unpuzzle/UnpuzzleLevel.h"
+#include "modes/unpuzzle/objects/Car.h"
 #include "playtest/solve/RoadSolver.h"
 #include "ui/hud/RescueInGame.h"
+#include "ui/tutorial/TutorialController.h"
+#include "zoomjam/board/ZoomjamLevel.h"
+#include "zoomjam/vehicle/Car.h"
 
 using namespace Vorn;
 using testing::Contains;
@@ -170,11 +178,17 @@ TEST_F(WinScreen, ARunOfTapsFromTheBoardNeverDoublesUntilTheFingerPauses) {
     const Vec2 button = PlaceOf("btnGoldReward");
     const int gold = PlayerData().gold;
 
-    // The player hurries the vehicles off, or taps them steadily, and the last one's exit opens the screen under the
-    // finger.
-    for (const double every : {QUICK_TAP_SECONDS, STEADY_TAP_SECONDS}) {
+    // The player hurries the vehicles off, or taps them steadily or slowly, and the last one's exit opens the screen
+    // under the finger; or the finger pauses over the opening, and then hurries on.
+    const std::pair<double, double> fingers[] = {{QUICK_TAP_SECONDS, 0},
+                                                 {STEADY_TAP_SECONDS, 0},
+                                                 {SLOW_TAP_SECONDS, 0},
+                                                 {QUICK_TAP_SECONDS, 1.2},
+                                                 {QUICK_TAP_SECONDS, 1.6}};
+    for (const auto& [every, pause] : fingers) {
         Play("Normal 12");
-        for (int carsIn = CarsIn() + 1; !GamePlay().IsGameOver();) {
+        const double giveUpAt = Engine::Time::RealNow() + 30;
+        for (int carsIn = CarsIn() + 1; !GamePlay().IsGameOver() && Engine::Time::RealNow() < giveUpAt;) {
             const Zoomjam::Car* car = CarsIn() < carsIn ? Zoomjam::CarsController::GetMovableCar() : nullptr;
             if (car) {
                 carsIn = CarsIn();
@@ -182,18 +196,79 @@ TEST_F(WinScreen, ARunOfTapsFromTheBoardNeverDoublesUntilTheFingerPauses) {
             } else {
                 Tap(button);
             }
+            if (car && carsIn == 1 && pause > 0) {
+                Wait(pause - 3 * Playtest::Driver::FRAME);
+                break;
+            }
             Wait(every - 3 * Playtest::Driver::FRAME);
         }
         ASSERT_TRUE(GamePlay().IsWin());
         KeepTappingThrough(
             button, [] { return Shows(UI().GetScreenLevelWin()); }, 3, every);
-        EXPECT_FALSE(IsAdShowing()) << every;
+        EXPECT_FALSE(IsAdShowing()) << every << " " << pause;
         EXPECT_EQ(PlayerData().gold, gold);
     }
 
     Wait(Engine::TapGuard::RUN_GAP_SECONDS + 0.1);
     Tap(button);
     EXPECT_TRUE(IsAdShowing());
+}
+
+TEST_F(WinScreen, TapsThatFollowTheWayOnMoveNothingOnTheNextBoardUntilTheFingerPauses) {
+    StartWith();
+    // Straight on to the next level, with no card on what the last one had that was new.
+    Controllers::Get<TutorialController>()->showCard = nullptr;
+    // Where a vehicle of the board in play stands on the screen, and how many moves have been made on it.
+    const auto vehicle = []() -> std::optional<Vec2> {
+        if (!GamePlay().IsPlaying())
+            return std::nullopt;
+        if (GamePlay().gamePlayType == GamePlayType::Unpuzzle) {
+            for (const Unpuzzle::Car* car : GetUnpuzzleLevel().listCars)
+                if (!car->isGetOut)
+                    return Playtest::FindTap(car->GetNode()).point;
+            return std::nullopt;
+        }
+        const Zoomjam::Car* car = Zoomjam::CarsController::GetMovableCar();
+        return car ? std::optional(
+                         Vec2(Zoomjam::ZoomjamLevel::MainCamera().WorldToScreenPoint(car->GetNode().Position())))
+                   : std::nullopt;
+    };
+    const auto moves = [] {
+        return GamePlay().gamePlayType == GamePlayType::Unpuzzle ? -GetUnpuzzleLevel().numberOfMoves
+                                                                 : GamePlay().GetMovedCount();
+    };
+
+    for (const char* level : {"Normal 4", "Escape 4"}) {
+        SCOPED_TRACE(level);
+        PlayerData().level = 4;
+        Win(level);
+        ASSERT_TRUE(CanTap("btnNoThanks"));
+        const Vec2 button = *Playtest::FindTap("btnNoThanks").point;
+        Tap(button);
+        WaitUntil([] { return IsAdShowing() || !IsShown("btnNoThanks"); });
+        if (IsAdShowing())
+            WatchAd(driver);
+        // The finger goes on tapping, on the button's place and then on the vehicles of the next level as they show.
+        WaitUntil([] { return !IsShown("btnNoThanks"); });
+        int movesBefore = 0;
+        for (double until = Engine::Time::RealNow() + 10; Engine::Time::RealNow() < until;) {
+            const std::optional<Vec2> point = vehicle();
+            if (point && until > Engine::Time::RealNow() + 3) {
+                until = Engine::Time::RealNow() + 3;
+                movesBefore = moves();
+            }
+            Tap(point.value_or(button));
+            Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
+        }
+        ASSERT_TRUE(GamePlay().IsPlaying());
+        EXPECT_EQ(moves(), movesBefore);
+
+        // Once the finger has paused, one tap moves a vehicle.
+        Wait(Engine::TapGuard::RUN_GAP_SECONDS);
+        Tap(*vehicle());
+        Wait(0.1);
+        EXPECT_EQ(moves(), movesBefore + 1);
+    }
 }
 
 TEST_F(WinScreen, WithNoAdReadyThePlainRewardIsStillThere) {

@@ -14,6 +14,8 @@ void ColliderTaps::Update() {
         return;
     if (const EventSystem* events = EventSystem::Current(); events && !events->IsRunning())
         return;
+    if (takesPress && !takesPress())
+        return;
     for (const RayHit& hit : Physics::RaycastAll(GetNode().Get<Camera>()->ScreenPointToRay(Input::PointerPosition())))
         if (hit.collider->onTap.HasListeners())
             return hit.collider->onTap();

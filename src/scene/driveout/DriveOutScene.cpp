@@ -6,6 +6,8 @@
 #include "engine/render/Models.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "scene/driveout/RoundaboutTemplate.h"
+#include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
 
 #include <algorithm>
 
@@ -31,7 +33,7 @@ Camera& BuildCamera(Node& node) {
     node.SetPosition(-CAMERA_DISTANCE * node.Forward());
     Camera& camera = node.Add<Camera>();
     node.Add<ViewFitter>();
-    node.Add<ColliderTaps>();
+    node.Add<ColliderTaps>().takesPress = [] { return GameAccess::UI().GetScreenInGame()->TakesBoardTap(); };
     return camera;
 }
 

@@ -6,6 +6,8 @@
 #include "modes/unpuzzle/UnpuzzleCarsController.h"
 #include "scene/unpuzzle/UnpuzzleTemplates.h"
 #include "scene/zoomjam/BoardPieces.h"
+#include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
 
 #include <fmt/core.h>
 
@@ -47,7 +49,7 @@ Camera& BuildCamera(Node& node) {
     Camera& camera = node.Add<Camera>();
     camera.lighting = Lighting::ForUprightBoard();
     camera.nearClip = 4;
-    node.Add<ColliderTaps>();
+    node.Add<ColliderTaps>().takesPress = [] { return GameAccess::UI().GetScreenInGame()->TakesBoardTap(); };
     return camera;
 }
 

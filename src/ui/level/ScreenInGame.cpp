@@ -6,7 +6,6 @@
 #include "engine/canvas/input/TapGuard.h"
 #include "engine/canvas/layout/LayoutRule.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Time.h"
 #include "modes/unpuzzle/UnpuzzleCarsController.h"
 #include "modes/unpuzzle/UnpuzzleGroup.h"
 #include "services/ServicesController.h"
@@ -41,14 +40,8 @@ void ScreenInGame::Show() {
     isNewGame = false;
 }
 
-void ScreenInGame::HaveFocus() {
-    if (!IsFocus())
-        m_UncoveredAt = Time::RealNow();
-    ScreenUI::HaveFocus();
-}
-
 bool ScreenInGame::TakesBoardTap() const {
-    return Time::RealNow() >= m_UncoveredAt + TapGuard::SEEN_SECONDS;
+    return TapGuard::AdmitsPressNow(GetNode());
 }
 
 void ScreenInGame::OnNewGame(bool isInteractable) {

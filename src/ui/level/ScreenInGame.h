@@ -4,8 +4,6 @@
 #include "ui/level/LayerVersions.h"
 #include "ui/screen/ScreenUI.h"
 
-#include <limits>
-
 namespace Vorn {
 
 /// Stands over the board while a level is played. It has no HUD of its own: it passes every call on to the layer of
@@ -22,11 +20,9 @@ public:
     bool IS_PAUSE_GAME() const override { return false; }
     /// Shows the layer anew even when the screen shows already.
     void Show() override;
-    /// Back on top once what stood over it has gone.
-    void HaveFocus() override;
-    /// Whether a press that begins now may move something on the board. Once a screen or popup over the board has
-    /// gone, the board takes none until TapGuard::SEEN_SECONDS have passed, so that the second tap of a double one on
-    /// its button lands on no vehicle.
+    /// Whether a press that begins now may move something on the board. The board lies under the screen and is judged
+    /// as its buttons are: it takes no tap until it has been seen, whether it has come with a new level or back into
+    /// view once a screen or popup over it has gone, nor any tap of a run that began before then.
     bool TakesBoardTap() const;
     void InitLayerDict() { inGameLayerVersion->Init(m_InGameLayerDict); }
     void OnNewGame(bool isInteractable);
@@ -65,7 +61,6 @@ private:
     /// Tells one stretch of play from the next.
     int m_Showing = 0;
     /// In real time.
-    double m_UncoveredAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Vorn

@@ -1,5 +1,6 @@
 #include "ui/result/ResultPanel.h"
 
+#include "engine/canvas/input/TapGuard.h"
 #include "services/ServicesController.h"
 #include "ui/UIGroup.h"
 #include "ui/tutorial/TutorialController.h"
@@ -22,6 +23,11 @@ void ResultPanel::OnClick(Button& button, Action handler) {
         if (!m_IsLeaving)
             handler();
     });
+}
+
+void ResultPanel::OnPayingClick(Button& button, Action handler) {
+    button.GetNode().GetOrAdd<TapGuard>().AskForALook();
+    OnClick(button, std::move(handler));
 }
 
 Action ResultPanel::WhileShown(Action action) {

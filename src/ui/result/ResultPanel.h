@@ -19,6 +19,9 @@ protected:
 
     /// The handler is deaf from the moment that a way out has been taken.
     void OnClick(Button& button, Action handler);
+    /// For a way out that spends gems or the player's time on an ad: the button also waits for the player to have had a
+    /// look at the screen, since it opens under a finger that may still be busy on the board.
+    void OnPayingClick(Button& button, Action handler);
     /// Marks a way out as taken.
     void BeginLeaving() { m_IsLeaving = true; }
     /// An action that does nothing once this showing is over.

@@ -62,8 +62,11 @@ void ScreenUI::LostFocus() {
 }
 
 void ScreenUI::HaveFocus() {
-    if (!std::exchange(m_IsFocus, true))
-        onHaveFocus(false);
+    if (std::exchange(m_IsFocus, true))
+        return;
+    // The second tap of a double one on what has just gone away must not land here.
+    GetNode().GetOrAdd<TapGuard>().Uncover();
+    onHaveFocus(false);
 }
 
 void ScreenUI::AddButtonHideOnClick(Button& button, Action action) {

@@ -44,6 +44,7 @@ public:
     virtual void Show();
     virtual void Hide();
     virtual void LostFocus();
+    /// Back on top once what stood over it has gone: its buttons wait to be seen again, as after a show.
     virtual void HaveFocus();
     virtual void RefreshUI() {}
 

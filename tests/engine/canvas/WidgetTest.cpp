@@ -233,6 +233,92 @@ TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPaus
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetTest, AClickEndsTheRunSoThatWhatItOpensTakesTheNextDeliberateTap) {
+    Node& popup = Box(canvas, {600, 600});
+    Button& inside = CountingButton(Box(popup, {300, 300}));
+    TapGuard& guard = popup.Add<TapGuard>();
+    popup.SetActive(false);
+    Node& opener = Box(canvas, {200, 200}, {0, -700});
+    Button& open = opener.Add<Button>();
+    open.onClick.Add(owner, [&] {
+        popup.SetActive(true);
+        guard.BeginShow();
+        guard.EndShow();
+    });
+    constexpr Vec2 OPENER{540, 260};
+
+    // Taps on what lies below, then one on the button: the popup takes the player's next tap once it has been seen.
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap({100, 100});
+        RunFor(0.3);
+    }
+    Tap(OPENER);
+    ASSERT_TRUE(popup.IsActiveSelf());
+    RunFor(TapGuard::SEEN_SECONDS + 0.05);
+    ASSERT_TRUE(EventSystem::FindTapPoint(inside));
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+
+    // The second tap of a double one on the button still comes too soon, and holds back the taps that follow it.
+    popup.SetActive(false);
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    Tap(OPENER);
+    RunFor(0.1);
+    Tap(CENTRE);
+    RunFor(0.3);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, AControlThatSpendsWaitsForALookAndAnUncoveredNodeForASecondSight) {
+    Node& screen = Box(canvas, {600, 600});
+    CountingButton(Box(screen, {300, 300})).GetNode().Add<TapGuard>().AskForALook();
+    Node& plainNode = Box(screen, {100, 100}, {0, 250});
+    Button& plain = plainNode.Add<Button>();
+    TapGuard& guard = screen.Add<TapGuard>();
+    const auto show = [&] {
+        RunFor(TapGuard::RUN_GAP_SECONDS);
+        guard.BeginShow();
+        guard.EndShow();
+    };
+
+    // A run that begins once the screen can be seen clicks a plain button, but not the one that spends.
+    show();
+    RunFor(TapGuard::SEEN_SECONDS + 0.05);
+    EXPECT_TRUE(EventSystem::FindTapPoint(plain));
+    for (int tap = 0; tap < 8; ++tap) {
+        Tap(CENTRE);
+        RunFor(0.3);
+    }
+    EXPECT_EQ(clicks, 0);
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+
+    // One that begins after a look clicks it at once.
+    clicks = 0;
+    show();
+    RunFor(TapGuard::LOOK_SECONDS + 0.05);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+
+    // Uncovered, the node is seen anew; in the middle of a show, uncovering changes nothing.
+    clicks = 0;
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    guard.Uncover();
+    EXPECT_FALSE(EventSystem::FindTapPoint(plain));
+    RunFor(TapGuard::SEEN_SECONDS + 0.05);
+    EXPECT_TRUE(EventSystem::FindTapPoint(plain));
+    guard.BeginShow();
+    guard.Uncover();
+    RunFor(1);
+    EXPECT_FALSE(EventSystem::FindTapPoint(plain));
+    guard.EndShow();
+    RunFor(TapGuard::LOOK_SECONDS + 0.05);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetTest, AToggleReportsOnlyChanges) {
     Toggle& toggle = Box(canvas, {200, 200}).Add<Toggle>();
     std::vector<bool> values;

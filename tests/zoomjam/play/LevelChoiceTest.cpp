@@ -187,7 +187,7 @@ TEST_F(LevelChoice, AnOddButReadableBoardCanBePlayed) {
         largest += cell % MAX_BOARD_SIDE ? "X," : "X\n";
     const std::string boards[] = {
         "C-U-S-V",
-        "C-U-Q-V,P-1-S,P-1-F\nV,TR-1-S-R-0,TR-1-F\nV,TR-1-N-Q-HIDE,0",
+        "C-U-Q-V,P-1-S,P-1-F\nV,TR-1-S-R-2,TR-1-F\nV,TR-1-N-Q-HIDE,0",
         "TR-1-S-U-0,C-U-S-V\nTR-1-F,V\nTR-1-N-L-HIDE,V",
         largest + "C-R-S-X",
     };

@@ -39,6 +39,7 @@ TEST_F(RoadRules, ABoardOfEachMechanicIsWonByTaps) {
 
 TEST_F(RoadRules, ATapReachesAFifthOfACellBeyondTheBody) {
     Play(TWO_CARS);
+    Playtest::WaitForTheBoard(driver);
     const auto tapBeside = [&](float gap) {
         const Vec3 point = CarAt(0).GetNode().Position() + Vec3(0.4f + gap, 0, 0);
         driver.Tap(Vec2(Level().MainCamera().WorldToScreenPoint(point)));
@@ -221,7 +222,7 @@ TEST_F(RoadRules, AWalkerWaitingAtEitherEndIsPassedWhereTheRoadTurnsBesideIt) {
 TEST_F(RoadRules, TheSameTapsEndAlikeAtAnyFrameRate) {
     struct Script {
         const char* board;
-        /// The half second in which each vehicle is tapped.
+        /// The half second in which each vehicle is tapped, counted from when the board first takes a tap.
         std::vector<int> ticks;
         const char* outcome;
     };
@@ -230,14 +231,15 @@ TEST_F(RoadRules, TheSameTapsEndAlikeAtAnyFrameRate) {
         {TWO_CARS, {1, 0}, "CarCrash"},
         {Boards::PEDESTRIAN, {1}, "won"},
         {Boards::PEDESTRIAN, {3}, "DontHitPedestrian"},
-        {Boards::TIMED_BARRIER, {5}, "CarCrashBarrierV2"},
-        {Boards::TIMED_BARRIER, {6}, "won"},
-        {Boards::TRAIN, {0, 15}, "won"},
-        {Boards::TRAIN, {0, 16}, "TrainCrash"},
+        {Boards::TIMED_BARRIER, {4}, "CarCrashBarrierV2"},
+        {Boards::TIMED_BARRIER, {5}, "won"},
+        {Boards::TRAIN, {0, 14}, "won"},
+        {Boards::TRAIN, {0, 15}, "TrainCrash"},
     };
     for (const Script& script : scripts) {
         for (int rate : {10, 30, 60, 144}) {
             Play(script.board);
+            Playtest::WaitForTheBoard(driver);
             for (int frame = 0; frame < 12 * rate && !GamePlay().IsGameOver(); ++frame) {
                 for (int car = 0; car < std::ssize(script.ticks); ++car) {
                     if (2 * frame != script.ticks[car] * rate)

@@ -52,6 +52,7 @@ void SolveEscape(Driver& driver) {
     for (const Move& move : *moves) {
         const int movesBefore = level.numberOfMoves;
         const Node& node = level.dictObjects.at(move.cell)->GetNode();
+        WaitForTheBoard(driver);
         driver.Tap(node);
         if (level.numberOfMoves != movesBefore - 1)
             throw Failure("{} did not take its tap", node.Name());

@@ -88,8 +88,11 @@ private:
     }
 
     void MakeNextTap() {
-        PlayUntil(
-            m_Driver, [this] { return FindReadyTap() != m_Taps.end(); }, "a vehicle that can start");
+        // The moment must still be safe when the board takes the tap.
+        const auto isReady = [this] {
+            return GameAccess::UI().GetScreenInGame()->TakesBoardTap() && FindReadyTap() != m_Taps.end();
+        };
+        PlayUntil(m_Driver, isReady, "a vehicle that can start");
         const auto tap = FindReadyTap();
         if (tap == m_Taps.end())
             return;
@@ -118,8 +121,7 @@ const BoardSolver ROAD(GamePlayType::Zoomjam, [](Driver& driver) { RoadSolver(dr
 } // namespace
 
 void TapVehicle(Driver& driver, const Car& car) {
-    // The board takes no tap for a moment after a popup over it has gone, and a player waits for it.
-    driver.RunUntil([] { return GameAccess::UI().GetScreenInGame()->TakesBoardTap(); }, MOST_SHOWING_SECONDS);
+    WaitForTheBoard(driver);
     const Node& node = car.GetNode();
     const Vec3 middle = node.Position() - node.Up() * (static_cast<float>(car.listGridOverlap.size() - 1) / 2);
     driver.Tap(Vec2(ZoomjamLevel::MainCamera().WorldToScreenPoint(middle)));

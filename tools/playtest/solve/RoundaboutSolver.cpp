@@ -18,6 +18,7 @@ void SolveRoundabout(Driver& driver) {
         if (!canLeave())
             return;
         const DriveOut::Car& car = *rules.GetCarAtSuitableWaypoint();
+        WaitForTheBoard(driver);
         driver.Tap(car.GetNode());
         if (!car.IsMoving())
             throw Failure("{} does not leave by its exit", car.GetNode().Name());

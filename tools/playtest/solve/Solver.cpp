@@ -5,6 +5,7 @@
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 #include "ui/UIGroup.h"
+#include "ui/level/ScreenInGame.h"
 #include "ui/screen/ScreenUI.h"
 
 #include <map>
@@ -49,6 +50,10 @@ void ClosePopups(Driver& driver) {
         driver.RunUntil([] { return !IsAnythingHeldBack(); }, MOST_SHOWING_SECONDS);
         driver.Tap(FindWayOut());
     }
+}
+
+void WaitForTheBoard(Driver& driver) {
+    driver.RunUntil([] { return GameAccess::UI().GetScreenInGame()->TakesBoardTap(); }, MOST_SHOWING_SECONDS);
 }
 
 void PlayUntil(Driver& driver, const std::function<bool()>& condition, std::string_view awaited, double limitSeconds) {

@@ -11,6 +11,8 @@ void Solve(Driver& driver);
 
 /// Taps away whatever has taken the focus from the level, until the level has it or is over.
 void ClosePopups(Driver& driver);
+/// The board takes no tap for a moment after it has come into view, and a player waits for it.
+void WaitForTheBoard(Driver& driver);
 
 /// Runs frames, closing popups as they come, until the condition holds or the level is won. Throws Failure when the
 /// level is lost or the time runs out first; `awaited` completes "waiting for ...".

@@ -95,6 +95,11 @@ double EventSystem::RunOfPressNow() {
     return Current() ? Current()->RunOfPressAt(Time::RealNow()) : Time::RealNow();
 }
 
+void EventSystem::EndRun() {
+    if (Current())
+        Current()->m_LastPressTime = -std::numeric_limits<double>::infinity();
+}
+
 void EventSystem::Awake() {
     Global<SceneEventSystem>().current = this;
 }
@@ -160,8 +165,10 @@ void EventSystem::Release(Vec2 point) {
     const Ref<PressHandler> pressed = m_Pressed;
     const bool isOver = pressed && IsStillOver(*pressed, m_PressPoint, point);
     EndPress();
-    if (isOver && Takes(*pressed, m_PressTime, m_RunTime))
+    if (isOver && Takes(*pressed, m_PressTime, m_RunTime)) {
+        EndRun();
         pressed->OnPointerClick();
+    }
 }
 
 void EventSystem::EndPress() {

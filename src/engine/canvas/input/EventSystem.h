@@ -12,7 +12,8 @@ namespace Engine {
 /// Routes the pointer to the interface: presses, clicks, drags and the wheel. A scene has one. Switching it off ends
 /// the press and the drag in progress, and the interface hears nothing more until it is on again. A control below a
 /// `TapGuard` that holds it back takes no press, and a press that began before the guard let it through never clicks.
-/// Every press of the pointer, on or off, whatever takes it, goes into the run of taps that the guards judge.
+/// Every press of the pointer, on or off, whatever takes it, goes into the run of taps that the guards judge, until one
+/// clicks a control.
 class EventSystem : public Component, private System {
 public:
     /// A control that would take a tap now, and a screen point at which it would.
@@ -36,8 +37,10 @@ public:
     static std::vector<Tappable> Tappables();
 
     /// The real time at which the run of taps that a press made now would belong to began: now, unless it would follow
-    /// the last press within TapGuard::RUN_GAP_SECONDS.
+    /// the last press within TapGuard::RUN_GAP_SECONDS and that press clicked nothing.
     static double RunOfPressNow();
+    /// Ends the run of taps, as a click does: the next press, however soon, is aimed at something new.
+    static void EndRun();
 
 private:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "engine/canvas/input/TapGuard.h"
 
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
@@ -19,16 +20,32 @@ void TapGuard::EndShow() {
     m_EndedAt = Time::RealNow();
 }
 
+void TapGuard::Uncover() {
+    if (!m_IsShowing)
+        m_BeganAt = m_EndedAt = Time::RealNow();
+}
+
 bool TapGuard::Admits(const Node& node, double pressTime, double runTime) {
-    for (const Node* above = &node; above; above = above->Parent())
-        if (const TapGuard* guard = above->Get<TapGuard>(); guard && !guard->AdmitsHere(pressTime, runTime))
+    double reactionSeconds = REACTION_SECONDS;
+    for (const Node* above = &node; above; above = above->Parent()) {
+        const TapGuard* guard = above->Get<TapGuard>();
+        if (!guard)
+            continue;
+        if (guard->m_IsForALook)
+            reactionSeconds = LOOK_SECONDS;
+        if (!guard->AdmitsHere(pressTime, runTime, reactionSeconds))
             return false;
+    }
     return true;
 }
 
-bool TapGuard::AdmitsHere(double pressTime, double runTime) const {
+bool TapGuard::AdmitsPressNow(const Node& node) {
+    return Admits(node, Time::RealNow(), EventSystem::RunOfPressNow());
+}
+
+bool TapGuard::AdmitsHere(double pressTime, double runTime, double reactionSeconds) const {
     // A run that began while the show effect was still under way, or just after it, was not aimed at the node.
-    return pressTime >= ReadyTime() && runTime > std::max(m_BeganAt, m_EndedAt + REACTION_SECONDS);
+    return pressTime >= ReadyTime() && runTime > std::max(m_BeganAt, m_EndedAt + reactionSeconds);
 }
 
 double TapGuard::ReadyTime() const {

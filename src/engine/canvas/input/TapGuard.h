@@ -10,7 +10,8 @@ namespace Engine {
 /// before never lands on it. From `BeginShow` on, a control below takes a press only once the show is done
 /// (`EndShow`) and SEEN_SECONDS of real time have passed since it began; a press that began before then never clicks,
 /// wherever it is released. Nor does a press of a run of taps that began before REACTION_SECONDS after the show was
-/// done, however long the run goes on: presses less than RUN_GAP_SECONDS apart, wherever they land, make one run.
+/// done, however long the run goes on. Presses less than RUN_GAP_SECONDS apart, wherever they land, make one run, and a
+/// press that clicks a control ends it: what follows a click is aimed at what the click brought.
 /// Guards nest: a press counts only when every guard on and above the control lets it through. A node that has never
 /// begun to show is not held back.
 class TapGuard final : public Component {
@@ -18,32 +19,44 @@ public:
     /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
     static constexpr double SEEN_SECONDS = 0.4;
     /// A player who has seen a popup pauses longer than this before aiming at one of its buttons, while taps aimed at
-    /// one vehicle after another come faster, even at a steady pace: a finger that has not paused since before the node
-    /// showed was not aimed at it.
-    static constexpr double RUN_GAP_SECONDS = 1;
+    /// one vehicle after another come faster, even at a slow and steady pace of one a second: a finger that has not
+    /// paused since before the node showed was not aimed at it.
+    static constexpr double RUN_GAP_SECONDS = 1.5;
     /// No finger aims at a button sooner than this after the node can be seen whole, and the picture on the screen may
     /// trail the game by a frame or two: a run that began before then was not aimed at the node.
     static constexpr double REACTION_SECONDS = 0.3;
+    /// What spends gems or the player's time on an ad is read before it is tapped: a run that began sooner than this
+    /// after its screen could be seen whole was not meant for it.
+    static constexpr double LOOK_SECONDS = 1;
 
     /// Starts again at every call, even in the middle of a show.
     void BeginShow();
     /// Does nothing unless a show is under way.
     void EndShow();
+    /// As a show that begins and ends now, for a node that comes back into view when what covered it goes away. Does
+    /// nothing while a show is under way.
+    void Uncover();
+    /// On a control that spends what the player holds: every guard on and above it judges its runs of taps by
+    /// LOOK_SECONDS rather than by REACTION_SECONDS.
+    void AskForALook() { m_IsForALook = true; }
 
     /// Whether a press that began at that real time, in a run of taps that began at `runTime`, may click a control on
     /// or below the node.
     static bool Admits(const Node& node, double pressTime, double runTime);
+    /// For a press made now, in the run that the event system counts it in.
+    static bool AdmitsPressNow(const Node& node);
 
 private:
     static constexpr double NEVER = std::numeric_limits<double>::infinity();
 
     /// The real time from which presses count.
     double ReadyTime() const;
-    bool AdmitsHere(double pressTime, double runTime) const;
+    bool AdmitsHere(double pressTime, double runTime, double reactionSeconds) const;
 
     double m_BeganAt = -NEVER;
     double m_EndedAt = -NEVER;
     bool m_IsShowing = false;
+    bool m_IsForALook = false;
 };
 
 } // namespace Engine

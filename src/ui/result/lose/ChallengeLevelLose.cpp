@@ -38,7 +38,7 @@ void ChallengeLevelLose::SetGameOverType(LoseType loseType) {
 
 void ChallengeLevelLose::Awake() {
     ContinueLayer::Awake();
-    OnClick(*btnAddTime, [this] { ContinueAds(); });
+    OnPayingClick(*btnAddTime, [this] { ContinueAds(); });
     shopGemLose->onContinue = [this] { AddTimeIfUp(); };
 }
 

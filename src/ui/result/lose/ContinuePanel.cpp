@@ -7,7 +7,7 @@
 namespace Vorn {
 
 void ContinuePanel::Awake() {
-    OnClick(*btnContinue, [this] { ContinueAds(); });
+    OnPayingClick(*btnContinue, [this] { ContinueAds(); });
     OnClick(*btnRetry, [this] { OnCarCrashRetry(); });
 }
 

@@ -7,8 +7,8 @@
 namespace Vorn {
 
 void GemOffer::Awake() {
-    OnClick(*btnContinueAds, [this] { ContinueAds(); });
-    OnClick(*btnContinueGem->btn, [this] { ContinueGem(PRICE); });
+    OnPayingClick(*btnContinueAds, [this] { ContinueAds(); });
+    OnPayingClick(*btnContinueGem->btn, [this] { ContinueGem(PRICE); });
     OnClick(*btnEnergyBar, [this] { ShowBuyGemPopUp(); });
 }
 

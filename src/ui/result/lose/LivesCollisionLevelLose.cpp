@@ -22,9 +22,9 @@ void LivesCollisionLevelLose::Show(bool isShow) {
 }
 
 void LivesCollisionLevelLose::Awake() {
-    OnClick(*btnContinueAds, [this] { ContinueBtnFunction(); });
-    OnClick(*btnContinueGem->btn, [this] { ContinueGem(FIRST_PRICE); });
-    OnClick(*btnContinueGem2->btn, [this] { ContinueGem(LATER_PRICE); });
+    OnPayingClick(*btnContinueAds, [this] { ContinueBtnFunction(); });
+    OnPayingClick(*btnContinueGem->btn, [this] { ContinueGem(FIRST_PRICE); });
+    OnPayingClick(*btnContinueGem2->btn, [this] { ContinueGem(LATER_PRICE); });
     OnClick(*btnRetry, [this] { OnCarCrashRetry(); });
 }
 

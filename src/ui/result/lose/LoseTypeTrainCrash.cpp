@@ -26,7 +26,7 @@ void LoseTypeTrainCrash::SetGameOverType(LoseType, int loseCount) {
 
 void LoseTypeTrainCrash::Awake() {
     GemOffer::Awake();
-    OnClick(*btnContinue, [this] { ContinueAds(); });
+    OnPayingClick(*btnContinue, [this] { ContinueAds(); });
     OnClick(*btnRetry, [this] { OnCarCrashRetry(); });
 }
 

@@ -9,7 +9,7 @@
 namespace Vorn {
 
 void LoseTypeOOM::Awake() {
-    OnClick(*btnAddMoves, [this] { AddMoves(); });
+    OnPayingClick(*btnAddMoves, [this] { AddMoves(); });
     OnClick(*btnRetry, [this] { Retry(); });
 }
 
@@ -28,7 +28,7 @@ void LoseTypeOOM::Retry() {
 }
 
 void LoseTypeDHO::Awake() {
-    OnClick(*btnRevive, [this] { Revive(); });
+    OnPayingClick(*btnRevive, [this] { Revive(); });
     OnClick(*btnNoThanks, [this] { NoThanks(); });
 }
 

@@ -22,7 +22,7 @@ void UnpuzzleLevelLose::SetGameOverType(LoseType loseType) {
 }
 
 void UnpuzzleLevelLose::Awake() {
-    OnClick(*btnAddMoves, [this] { AddMoves(); });
+    OnPayingClick(*btnAddMoves, [this] { AddMoves(); });
     OnClick(*btnRetry, [this] { Retry(); });
     OnClick(*btnRetryStuck, [this] { Retry(); });
     OnClick(*btnHome, [this] { HomeBtnFunction(); });

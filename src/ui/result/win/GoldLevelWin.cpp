@@ -34,7 +34,7 @@ void GoldLevelWin::Show(bool isShow) {
 }
 
 void GoldLevelWin::Awake() {
-    OnClick(*btnGoldReward, [this] { GoldRewardBtnFunction(); });
+    OnPayingClick(*btnGoldReward, [this] { GoldRewardBtnFunction(); });
     OnClick(*btnNoThanks, [this] { ShowEffectGetCoin(Reward(), [this] { NextBtnFunction(); }); });
 }
 
