@@ -302,21 +302,19 @@ TEST_F(WidgetTest, AControlThatSpendsWaitsForALookAndAnUncoveredNodeForASecondSi
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
-    // Uncovered, the node is seen anew; in the middle of a show, uncovering changes nothing.
+    // Uncovered, the node waits to be seen again, but a run that began before goes on clicking: the player knows it.
     clicks = 0;
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    guard.Uncover();
-    EXPECT_FALSE(EventSystem::FindTapPoint(plain));
-    RunFor(TapGuard::SEEN_SECONDS + 0.05);
-    EXPECT_TRUE(EventSystem::FindTapPoint(plain));
-    guard.BeginShow();
-    guard.Uncover();
-    RunFor(1);
-    EXPECT_FALSE(EventSystem::FindTapPoint(plain));
-    guard.EndShow();
+    show();
     RunFor(TapGuard::LOOK_SECONDS + 0.05);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
+    Tap({100, 100});
+    RunFor(0.3);
+    guard.Uncover();
+    EXPECT_FALSE(EventSystem::FindTapPoint(plain));
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap(CENTRE);
+        RunFor(0.3);
+    }
+    EXPECT_EQ(clicks, 1) << "only the third tap, 0.6 s on, comes once the node can be seen";
 }
 
 TEST_F(WidgetTest, AToggleReportsOnlyChanges) {

@@ -21,8 +21,7 @@ void TapGuard::EndShow() {
 }
 
 void TapGuard::Uncover() {
-    if (!m_IsShowing)
-        m_BeganAt = m_EndedAt = Time::RealNow();
+    m_UncoveredAt = Time::RealNow();
 }
 
 bool TapGuard::Admits(const Node& node, double pressTime, double runTime) {
@@ -49,7 +48,7 @@ bool TapGuard::AdmitsHere(double pressTime, double runTime, double reactionSecon
 }
 
 double TapGuard::ReadyTime() const {
-    return m_IsShowing ? NEVER : std::max(m_EndedAt, m_BeganAt + SEEN_SECONDS);
+    return m_IsShowing ? NEVER : std::max({m_EndedAt, m_BeganAt + SEEN_SECONDS, m_UncoveredAt + SEEN_SECONDS});
 }
 
 } // namespace Engine

@@ -33,8 +33,9 @@ public:
     void BeginShow();
     /// Does nothing unless a show is under way.
     void EndShow();
-    /// As a show that begins and ends now, for a node that comes back into view when what covered it goes away. Does
-    /// nothing while a show is under way.
+    /// For a node that comes back into view when what covered it goes away: presses wait SEEN_SECONDS again, so that
+    /// the second tap of a double one on what has gone lands on nothing here. A run of taps is judged as before, since
+    /// the player knows what lay below.
     void Uncover();
     /// On a control that spends what the player holds: every guard on and above it judges its runs of taps by
     /// LOOK_SECONDS rather than by REACTION_SECONDS.
@@ -55,6 +56,7 @@ private:
 
     double m_BeganAt = -NEVER;
     double m_EndedAt = -NEVER;
+    double m_UncoveredAt = -NEVER;
     bool m_IsShowing = false;
     bool m_IsForALook = false;
 };
