@@ -1,6 +1,7 @@
 #include "../modes/unpuzzle/EscapeBoard.h"
 #include "core/config/GameConfig.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/render/Camera.h"
 #include "modes/unpuzzle/UnpuzzleConfig.h"
 #include "support/Services.h"
@@ -116,7 +117,9 @@ TEST_F(Escape, HelpersCostNoMoveAndNothingWhenThereIsNothingToDo) {
     EXPECT_EQ(Level().numberOfMoves, 20);
     Run("solve");
 
+    // The helpers take no tap from a run that began before the player had a look at the board.
     Play({"> . . . . . ."});
+    Wait(Engine::TapGuard::LOOK_SECONDS);
     TapCell({0, 0});
     driver.Tap("btnHelper");
     EXPECT_FALSE(IsShown("Helicopter"));

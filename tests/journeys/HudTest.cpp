@@ -1,5 +1,7 @@
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/render/Camera.h"
 #include "journeys/LevelJourney.h"
+#include "support/Road.h"
 #include "ui/hud/ChallengeInGame.h"
 #include "ui/hud/RescueInGame.h"
 #include "ui/level/ScreenLevelLose.h"
@@ -199,6 +201,29 @@ TEST_F(Hud, AHelperWithNothingToActOnIsNotSpent) {
         EXPECT_EQ(LastUse("helicopter"), "");
         EXPECT_EQ(SentEvents("sra_position").size(), stock == 0 ? 1u : 0u);
     }
+}
+
+TEST_F(Hud, AHelperTakesNoTapFromARunThatBeganBeforeALookAtTheBoard) {
+    StartWith();
+    PlayerData().helperHelicopterAmount = PlayerData().helperHintAmount = 1;
+    PlayerData().level = 5;
+    Play("Normal 5");
+    const Vec2 helpers[] = {PlaceOf("btnHelper"), PlaceOf("btnHint")};
+
+    // The finger hurries a vehicle off as soon as the board can be seen, and slips onto the helpers beside it.
+    Tap(*FreeVehiclePoint());
+    ASSERT_EQ(GamePlay().GetMovedCount(), 1);
+    for (int tap = 0; tap < 6; ++tap) {
+        Wait(QUICK_TAP_SECONDS);
+        Tap(helpers[tap % 2]);
+    }
+    EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
+    EXPECT_EQ(PlayerData().helperHintAmount, 1);
+
+    // A tap aimed at one spends it.
+    Wait(Engine::TapGuard::RUN_GAP_SECONDS);
+    Tap(helpers[1]);
+    EXPECT_EQ(PlayerData().helperHintAmount, 0);
 }
 
 TEST_F(Hud, ABarrierLevelTradesSkipForRemovingABarrierUntilTheNextLevel) {

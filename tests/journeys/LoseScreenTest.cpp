@@ -4,6 +4,8 @@
 #include "support/Road.h"
 #include "ui/hud/ChallengeInGame.h"
 
+#include <fmt/ranges.h>
+
 using namespace Vorn;
 
 namespace {
@@ -182,6 +184,29 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoseScreen, EachContinue, testing::ValuesIn(CONTINUES));
+
+TEST_F(LoseScreen, AfterARetryTheBoardTakesARunOfTapsWholeOrNotAtAll) {
+    StartWith();
+    // The finger goes back to the board from just before the new start can be seen to just after. Had the first taps
+    // been dropped and the later taken, the player's plan would have been played from its middle.
+    for (double delay = 0.2; delay < 0.6; delay += 0.04) {
+        SCOPED_TRACE(delay);
+        Play("Normal 5");
+        CrashACar(driver);
+        Tap("btnRetry");
+        ASSERT_FALSE(IsAdShowing());
+        Wait(delay);
+        std::vector<int> moves;
+        for (int tap = 0; tap < 4; ++tap) {
+            const std::optional<Vec2> vehicle = FreeVehiclePoint();
+            ASSERT_TRUE(vehicle);
+            Tap(*vehicle);
+            moves.push_back(GamePlay().GetMovedCount());
+            Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
+        }
+        EXPECT_TRUE(moves.front() > 0 || moves.back() == 0) << fmt::format("moves after each tap: {}", moves);
+    }
+}
 
 TEST_F(LoseScreen, TwentyGemsContinueOnceAndFewerOpenTheGemPanel) {
     StartWith();

@@ -1,14 +1,13 @@
 #include "engine/canvas/input/TapGuard.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "journeys/LevelJourney.h"
 #include "modes/unpuzzle/UnpuzzleGroup.h"
 #include "modes/unpuzzle/UnpuzzleLevel.h"
 #include "modes/unpuzzle/objects/Car.h"
 #include "playtest/solve/RoadSolver.h"
+#include "support/Road.h"
 #include "ui/hud/RescueInGame.h"
 #include "ui/tutorial/TutorialController.h"
-#include "zoomjam/board/ZoomjamLevel.h"
 #include "zoomjam/vehicle/Car.h"
 
 using namespace Vorn;
@@ -228,10 +227,7 @@ TEST_F(WinScreen, TapsThatFollowTheWayOnMoveNothingOnTheNextBoardUntilTheFingerP
                     return Playtest::FindTap(car->GetNode()).point;
             return std::nullopt;
         }
-        const Zoomjam::Car* car = Zoomjam::CarsController::GetMovableCar();
-        return car ? std::optional(
-                         Vec2(Zoomjam::ZoomjamLevel::MainCamera().WorldToScreenPoint(car->GetNode().Position())))
-                   : std::nullopt;
+        return FreeVehiclePoint();
     };
     const auto moves = [] {
         return GamePlay().gamePlayType == GamePlayType::Unpuzzle ? -GetUnpuzzleLevel().numberOfMoves

@@ -1,6 +1,7 @@
 #include "support/Road.h"
 
 #include "core/flow/GamePlayGroup.h"
+#include "engine/render/Camera.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
 #include "zoomjam/rules/CarsController.h"
@@ -31,4 +32,11 @@ void StartACrash(Playtest::Driver& driver) {
     Playtest::TapVehicle(driver, **blocked);
     if (!driver.RunUntil([&] { return rules.IsLockMove(); }, 5))
         throw Playtest::Failure("the blocked vehicle did not crash");
+}
+
+std::optional<Engine::Vec2> FreeVehiclePoint() {
+    const Car* car = GameAccess::GamePlay().IsPlaying() ? CarsController::GetMovableCar() : nullptr;
+    if (!car)
+        return std::nullopt;
+    return Engine::Vec2(ZoomjamLevel::MainCamera().WorldToScreenPoint(car->GetNode().Position()));
 }

@@ -3,6 +3,7 @@
 #include "core/config/ChallengeConfig.h"
 #include "core/config/GameConfig.h"
 #include "core/flow/GamePlayGroup.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
@@ -49,6 +50,10 @@ void HudLayer::Awake() {
             button->onClick.Add(*this, &HudLayer::SkipBtnFunction);
     if (btnRemoveBarrier)
         btnRemoveBarrier->onClick.Add(*this, &HudLayer::RemoveBarrierBtnFunction);
+    // They spend a helper or the player's time on an ad, and stand beside the board under a finger busy on it.
+    for (Button* button : {btnHelper, btnHint, btnSkip, btnSkipLevelBarrier, btnRemoveBarrier})
+        if (button)
+            button->GetNode().GetOrAdd<TapGuard>().AskForALook();
 }
 
 bool HudLayer::IsDriveOut() {

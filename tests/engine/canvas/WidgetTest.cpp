@@ -130,12 +130,7 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     RunFor(TapGuard::RUN_GAP_SECONDS);
     guard.BeginShow();
     guard.EndShow();
-    RunFor(TapGuard::REACTION_SECONDS + 0.01);
-    Tap(CENTRE);
-    RunFor(TapGuard::SEEN_SECONDS - TapGuard::REACTION_SECONDS - 0.01 - 0.1);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(isPressed);
+    RunFor(TapGuard::SEEN_SECONDS - 0.05);
     EXPECT_FALSE(EventSystem::FindTapPoint(button));
     RunFor(0.1);
     EXPECT_TRUE(EventSystem::FindTapPoint(button));
@@ -197,27 +192,23 @@ TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPaus
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
-    // A run that began a moment after the node had come into view clicks as soon as the node has been seen.
-    clicks = 0;
-    RunFor(1);
-    guard.BeginShow();
-    guard.EndShow();
-    tapEvery(CENTRE, TapGuard::REACTION_SECONDS + 0.05, 1);
-    EXPECT_EQ(clicks, 0) << "not yet seen";
-    tapEvery(CENTRE, QUICK, 3);
-    EXPECT_EQ(clicks, 3);
-
-    // One that began sooner after it had come into view clicks only once the player has paused.
-    clicks = 0;
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    guard.BeginShow();
-    guard.EndShow();
-    tapEvery(CENTRE, TapGuard::REACTION_SECONDS - 0.05, 1);
-    tapEvery(CENTRE, QUICK, 5);
-    EXPECT_EQ(clicks, 0);
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
+    // A run that begins once the node has been seen clicks from its first tap. One that began before, even after the
+    // time a finger takes to aim, never clicks until the player has paused: taking its later taps would play the end
+    // of a sequence whose start was dropped.
+    for (const double firstTap : {TapGuard::REACTION_SECONDS - 0.05, TapGuard::REACTION_SECONDS + 0.05,
+                                  TapGuard::SEEN_SECONDS - 0.02, TapGuard::SEEN_SECONDS + 0.02}) {
+        SCOPED_TRACE(firstTap);
+        clicks = 0;
+        RunFor(TapGuard::RUN_GAP_SECONDS);
+        guard.BeginShow();
+        guard.EndShow();
+        tapEvery(CENTRE, firstTap, 1);
+        tapEvery(CENTRE, QUICK, 3);
+        EXPECT_EQ(clicks, firstTap >= TapGuard::SEEN_SECONDS ? 4 : 0);
+        RunFor(TapGuard::RUN_GAP_SECONDS);
+        Tap(CENTRE);
+        EXPECT_EQ(clicks, firstTap >= TapGuard::SEEN_SECONDS ? 5 : 1);
+    }
 
     // A run that began while the node was still coming into view, before it could be seen whole, clicks only once the
     // player has paused.

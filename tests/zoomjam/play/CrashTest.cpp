@@ -170,7 +170,14 @@ TEST_F(RoadLives, EachCrashCostsOneAndTheLastLoses) {
 
 TEST_F(RoadLives, APendingRecoveryDoesNotUndoTheLoss) {
     Play("0,V,0,C-U-S-V\nP-1-S,CW-V,P-1-F,V\n0,C-U-S-V,0,V\n0,V,0,V\n0,V,0,C-U-S-V\n0,V,0,V");
-    Wait(2.3);
+    // The second car tapped meets the pedestrian on the crossing if it sets off as the pedestrian walks away from the
+    // middle.
+    const Pedestrian& pedestrian = *Level().listPedestrian.at(0);
+    const Vec3 crossing = (pedestrian.startPos + pedestrian.endPos) / 2.0f;
+    WaitUntil([&] {
+        const float distance = glm::distance(pedestrian.GetNode().LocalPosition(), crossing);
+        return distance > 0.3f && glm::distance(pedestrian.PositionIn(0.1f), crossing) > distance;
+    });
     TapCar(2);
     TapCar(1);
     WaitForTheEnd();

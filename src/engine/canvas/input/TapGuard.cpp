@@ -43,8 +43,10 @@ bool TapGuard::AdmitsPressNow(const Node& node) {
 }
 
 bool TapGuard::AdmitsHere(double pressTime, double runTime, double reactionSeconds) const {
-    // A run that began while the show effect was still under way, or just after it, was not aimed at the node.
-    return pressTime >= ReadyTime() && runTime > std::max(m_BeganAt, m_EndedAt + reactionSeconds);
+    // A run that began before the node could be seen, or just after its show effect, was not aimed at it. Nor is any
+    // later press of that run: taking them would play the end of a sequence whose start was dropped. Presses held
+    // back after an uncover are the echo of the tap that closed what lay above, so the run goes on without them.
+    return pressTime >= ReadyTime() && runTime >= std::max(m_BeganAt + SEEN_SECONDS, m_EndedAt + reactionSeconds);
 }
 
 double TapGuard::ReadyTime() const {

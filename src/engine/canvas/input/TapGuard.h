@@ -9,11 +9,11 @@ namespace Engine {
 /// Keeps taps off everything on and below its node while it comes into view, so that a tap meant for what lay there
 /// before never lands on it. From `BeginShow` on, a control below takes a press only once the show is done
 /// (`EndShow`) and SEEN_SECONDS of real time have passed since it began; a press that began before then never clicks,
-/// wherever it is released. Nor does a press of a run of taps that began before REACTION_SECONDS after the show was
-/// done, however long the run goes on. Presses less than RUN_GAP_SECONDS apart, wherever they land, make one run, and a
-/// press that clicks a control ends it: what follows a click is aimed at what the click brought.
-/// Guards nest: a press counts only when every guard on and above the control lets it through. A node that has never
-/// begun to show is not held back.
+/// wherever it is released. Nor does a press of a run of taps that began before then, or before REACTION_SECONDS after
+/// the show was done, however long the run goes on. Presses less than RUN_GAP_SECONDS apart, wherever they land, make
+/// one run, and a press that clicks a control ends it: what follows a click is aimed at what the click brought. Guards
+/// nest: a press counts only when every guard on and above the control lets it through. A node that has never begun to
+/// show is not held back.
 class TapGuard final : public Component {
 public:
     /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
