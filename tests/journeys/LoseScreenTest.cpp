@@ -1,5 +1,7 @@
 #include "engine/canvas/input/TapGuard.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
 #include "journeys/LevelJourney.h"
 #include "support/Road.h"
 #include "ui/hud/ChallengeInGame.h"
@@ -206,6 +208,28 @@ TEST_F(LoseScreen, AfterARetryTheBoardTakesARunOfTapsWholeOrNotAtAll) {
         }
         EXPECT_TRUE(moves.front() > 0 || moves.back() == 0) << fmt::format("moves after each tap: {}", moves);
     }
+}
+
+TEST_F(LoseScreen, AFingerThatNeverPausesIsHeardAFewSecondsAfterTheScreenOpens) {
+    StartWith();
+    Play("Normal 5");
+    StartACrash(driver);
+    // The finger taps on at a steady pace, on the board and then on Retry, and goes on while nothing answers.
+    const Vec2 board = Engine::Screen::Size() / 2.0f;
+    double openedAt = 0;
+    const auto isPlayingAgain = [&] { return openedAt > 0 && GamePlay().IsPlaying(); };
+    for (double until = Engine::Time::RealNow() + 10; Engine::Time::RealNow() < until && !isPlayingAgain();) {
+        const bool isOpen = Shows(UI().GetScreenLevelLose());
+        if (isOpen && openedAt == 0)
+            openedAt = Engine::Time::RealNow();
+        Tap(isOpen ? PlaceOf("btnRetry") : board);
+        Wait(STEADY_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
+    }
+    ASSERT_TRUE(isPlayingAgain()) << "the screen never answered";
+    const double answeredAfter = Engine::Time::RealNow() - openedAt;
+    EXPECT_GT(answeredAfter, Engine::TapGuard::HEEDED_SECONDS);
+    EXPECT_LT(answeredAfter, Engine::TapGuard::HEEDED_SECONDS + 2 * STEADY_TAP_SECONDS);
+    EXPECT_FALSE(IsAdShowing());
 }
 
 TEST_F(LoseScreen, TwentyGemsContinueOnceAndFewerOpenTheGemPanel) {

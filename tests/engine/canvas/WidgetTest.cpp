@@ -11,6 +11,7 @@
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LinearLayout.h"
 #include "engine/canvas/scroll/RecyclingList.h"
+#include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
 #include <map>
@@ -176,12 +177,12 @@ TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPaus
         }
     };
 
-    // A run that began on the board goes on, on empty screen and on the button, long after the show.
+    // A run that began on the board goes on, on empty screen and on the button, after the show.
     tapEvery(BOARD, QUICK, 3);
     guard.BeginShow();
     guard.EndShow();
     tapEvery(BOARD, QUICK, 1);
-    tapEvery(CENTRE, QUICK, 10);
+    tapEvery(CENTRE, QUICK, 3);
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(isPressed);
     EXPECT_FALSE(EventSystem::FindTapPoint(button));
@@ -189,6 +190,20 @@ TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPaus
     EXPECT_FALSE(EventSystem::FindTapPoint(button)) << "a shorter pause does not end the run";
     RunFor(0.1);
     ASSERT_TRUE(EventSystem::FindTapPoint(button));
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+
+    // A finger that never pauses is heard once it has gone on long enough to be tapping at what it sees.
+    clicks = 0;
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    tapEvery(BOARD, QUICK, 3);
+    guard.BeginShow();
+    guard.EndShow();
+    const double heededAt = Time::RealNow() + TapGuard::HEEDED_SECONDS;
+    while (Time::RealNow() + QUICK < heededAt - 0.05)
+        tapEvery(CENTRE, QUICK, 1);
+    EXPECT_EQ(clicks, 0);
+    RunFor(heededAt - Time::RealNow());
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
@@ -273,11 +288,12 @@ TEST_F(WidgetTest, AControlThatSpendsWaitsForALookAndAnUncoveredNodeForASecondSi
         guard.EndShow();
     };
 
-    // A run that begins once the screen can be seen clicks a plain button, but not the one that spends.
+    // A run that begins once the screen can be seen clicks a plain button, but not the one that spends, however long
+    // it goes on.
     show();
     RunFor(TapGuard::SEEN_SECONDS + 0.05);
     EXPECT_TRUE(EventSystem::FindTapPoint(plain));
-    for (int tap = 0; tap < 8; ++tap) {
+    for (const double until = Time::RealNow() + TapGuard::HEEDED_SECONDS + 1; Time::RealNow() < until;) {
         Tap(CENTRE);
         RunFor(0.3);
     }

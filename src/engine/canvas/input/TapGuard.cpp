@@ -25,14 +25,13 @@ void TapGuard::Uncover() {
 }
 
 bool TapGuard::Admits(const Node& node, double pressTime, double runTime) {
-    double reactionSeconds = REACTION_SECONDS;
+    bool isForALook = false;
     for (const Node* above = &node; above; above = above->Parent()) {
         const TapGuard* guard = above->Get<TapGuard>();
         if (!guard)
             continue;
-        if (guard->m_IsForALook)
-            reactionSeconds = LOOK_SECONDS;
-        if (!guard->AdmitsHere(pressTime, runTime, reactionSeconds))
+        isForALook = isForALook || guard->m_IsForALook;
+        if (!guard->AdmitsHere(pressTime, runTime, isForALook))
             return false;
     }
     return true;
@@ -42,11 +41,15 @@ bool TapGuard::AdmitsPressNow(const Node& node) {
     return Admits(node, Time::RealNow(), EventSystem::RunOfPressNow());
 }
 
-bool TapGuard::AdmitsHere(double pressTime, double runTime, double reactionSeconds) const {
+bool TapGuard::AdmitsHere(double pressTime, double runTime, bool isForALook) const {
     // A run that began before the node could be seen, or just after its show effect, was not aimed at it. Nor is any
-    // later press of that run: taking them would play the end of a sequence whose start was dropped. Presses held
-    // back after an uncover are the echo of the tap that closed what lay above, so the run goes on without them.
-    return pressTime >= ReadyTime() && runTime >= std::max(m_BeganAt + SEEN_SECONDS, m_EndedAt + reactionSeconds);
+    // later press of that run, unless the control spends nothing and the finger has gone on long enough to be tapping
+    // at what it sees: taking them sooner would play the end of a sequence whose start was dropped. Presses held back
+    // after an uncover are the echo of the tap that closed what lay above, so the run goes on without them.
+    const double reactionSeconds = isForALook ? LOOK_SECONDS : REACTION_SECONDS;
+    const bool isAimed = runTime >= std::max(m_BeganAt + SEEN_SECONDS, m_EndedAt + reactionSeconds);
+    const bool isHeeded = !isForALook && pressTime >= m_EndedAt + HEEDED_SECONDS;
+    return pressTime >= ReadyTime() && (isAimed || isHeeded);
 }
 
 double TapGuard::ReadyTime() const {

@@ -10,10 +10,10 @@ namespace Engine {
 /// before never lands on it. From `BeginShow` on, a control below takes a press only once the show is done
 /// (`EndShow`) and SEEN_SECONDS of real time have passed since it began; a press that began before then never clicks,
 /// wherever it is released. Nor does a press of a run of taps that began before then, or before REACTION_SECONDS after
-/// the show was done, however long the run goes on. Presses less than RUN_GAP_SECONDS apart, wherever they land, make
-/// one run, and a press that clicks a control ends it: what follows a click is aimed at what the click brought. Guards
-/// nest: a press counts only when every guard on and above the control lets it through. A node that has never begun to
-/// show is not held back.
+/// the show was done, until HEEDED_SECONDS after it on a control that spends nothing. Presses less than RUN_GAP_SECONDS
+/// apart, wherever they land, make one run, and a press that clicks a control ends it: what follows a click is aimed at
+/// what the click brought. Guards nest: a press counts only when every guard on and above the control lets it through.
+/// A node that has never begun to show is not held back.
 class TapGuard final : public Component {
 public:
     /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
@@ -28,6 +28,10 @@ public:
     /// What spends gems or the player's time on an ad is read before it is tapped: a run that began sooner than this
     /// after its screen could be seen whole was not meant for it.
     static constexpr double LOOK_SECONDS = 1;
+    /// A finger that goes on tapping this long after the node could be seen whole is tapping at it, whenever its run
+    /// began: a player who keeps tapping a screen that does not answer waits no longer for a control that spends
+    /// nothing. One that spends answers only a run that began after a look.
+    static constexpr double HEEDED_SECONDS = 3;
 
     /// Starts again at every call, even in the middle of a show.
     void BeginShow();
@@ -38,7 +42,7 @@ public:
     /// the player knows what lay below.
     void Uncover();
     /// On a control that spends what the player holds: every guard on and above it judges its runs of taps by
-    /// LOOK_SECONDS rather than by REACTION_SECONDS.
+    /// LOOK_SECONDS rather than by REACTION_SECONDS, and never by HEEDED_SECONDS.
     void AskForALook() { m_IsForALook = true; }
 
     /// Whether a press that began at that real time, in a run of taps that began at `runTime`, may click a control on
@@ -52,7 +56,7 @@ private:
 
     /// The real time from which presses count.
     double ReadyTime() const;
-    bool AdmitsHere(double pressTime, double runTime, double reactionSeconds) const;
+    bool AdmitsHere(double pressTime, double runTime, bool isForALook) const;
 
     double m_BeganAt = -NEVER;
     double m_EndedAt = -NEVER;
