@@ -203,25 +203,35 @@ TEST_F(Hud, AHelperWithNothingToActOnIsNotSpent) {
     }
 }
 
-TEST_F(Hud, AHelperTakesNoTapFromARunThatBeganBeforeALookAtTheBoard) {
+TEST_F(Hud, AHelperTakesNoTapThatAFingerBusyOnTheBoardStraysOnto) {
+    using Engine::TapGuard;
     StartWith();
     PlayerData().helperHelicopterAmount = PlayerData().helperHintAmount = 1;
     PlayerData().level = 5;
     Play("Normal 5");
     const Vec2 helpers[] = {PlaceOf("btnHelper"), PlaceOf("btnHint")};
 
-    // The finger hurries a vehicle off as soon as the board can be seen, and slips onto the helpers beside it.
+    // The finger hurries a vehicle off as soon as the board can be seen, and goes on onto the helpers beside it, at a
+    // pace that could be aimed.
     Tap(*FreeVehiclePoint());
     ASSERT_EQ(GamePlay().GetMovedCount(), 1);
     for (int tap = 0; tap < 6; ++tap) {
-        Wait(QUICK_TAP_SECONDS);
+        Wait(TapGuard::PAUSE_SECONDS + 0.1);
         Tap(helpers[tap % 2]);
     }
     EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
     EXPECT_EQ(PlayerData().helperHintAmount, 1);
 
-    // A tap aimed at one spends it.
-    Wait(Engine::TapGuard::RUN_GAP_SECONDS);
+    // Later on, a finger busy on the vehicles slips onto a helper.
+    Wait(TapGuard::RUN_GAP_SECONDS);
+    Tap(*FreeVehiclePoint());
+    ASSERT_EQ(GamePlay().GetMovedCount(), 2);
+    Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
+    Tap(helpers[0]);
+    EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
+
+    // A tap aimed at one spends it, even straight after the stray one.
+    Wait(TapGuard::PAUSE_SECONDS);
     Tap(helpers[1]);
     EXPECT_EQ(PlayerData().helperHintAmount, 0);
 }

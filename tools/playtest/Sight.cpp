@@ -36,7 +36,7 @@ void Collect(Node& node, std::string_view path, std::vector<Node*>& found) {
 
 bool IsHeldBack(const PressHandler& handler) {
     return handler.IsRunning() && handler.CanBePressed() &&
-           !TapGuard::Admits(handler.GetNode(), Time::RealNow(), EventSystem::RunOfPressNow());
+           !TapGuard::Admits(handler.GetNode(), EventSystem::PressNow());
 }
 
 TapSpot FindOnControl(const PressHandler& handler) {

@@ -53,7 +53,7 @@ void HudLayer::Awake() {
     // They spend a helper or the player's time on an ad, and stand beside the board under a finger busy on it.
     for (Button* button : {btnHelper, btnHint, btnSkip, btnSkipLevelBarrier, btnRemoveBarrier})
         if (button)
-            button->GetNode().GetOrAdd<TapGuard>().AskForALook();
+            button->GetNode().GetOrAdd<TapGuard>().AskForAPause();
 }
 
 bool HudLayer::IsDriveOut() {

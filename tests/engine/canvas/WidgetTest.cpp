@@ -324,6 +324,33 @@ TEST_F(WidgetTest, AControlThatSpendsWaitsForALookAndAnUncoveredNodeForASecondSi
     EXPECT_EQ(clicks, 1) << "only the third tap, 0.6 s on, comes once the node can be seen";
 }
 
+TEST_F(WidgetTest, AControlBesideTheBoardTakesNoPressThatFollowsAnotherTooSoon) {
+    Button& button = CountingButton(Box(canvas, {300, 300}));
+    button.GetNode().Add<TapGuard>().AskForAPause();
+    constexpr Vec2 BOARD{500, 500};
+    constexpr double STRAY = TapGuard::PAUSE_SECONDS - 0.1;
+    constexpr double AIMED = TapGuard::PAUSE_SECONDS + 0.05;
+
+    // From the board, or from the button itself, a press that comes too soon is not taken; one after a short pause is,
+    // and a click lets the next press through at once.
+    const std::pair<Vec2, double> before[] = {{BOARD, STRAY}, {CENTRE, STRAY}, {BOARD, AIMED}, {CENTRE, AIMED}};
+    for (const auto& [point, gap] : before) {
+        clicks = 0;
+        RunFor(TapGuard::RUN_GAP_SECONDS);
+        Tap(BOARD);
+        RunFor(STRAY);
+        Tap(point);
+        RunFor(gap);
+        Tap(CENTRE);
+        EXPECT_EQ(clicks, gap == AIMED ? 1 : 0) << point.x << " " << gap;
+    }
+    clicks = 0;
+    RunFor(TapGuard::RUN_GAP_SECONDS);
+    Tap(CENTRE);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(WidgetTest, AToggleReportsOnlyChanges) {
     Toggle& toggle = Box(canvas, {200, 200}).Add<Toggle>();
     std::vector<bool> values;

@@ -45,10 +45,9 @@ bool IsStillOver(const PressHandler& pressed, Vec2 pressPoint, Vec2 point) {
            (!HasSlid(pressPoint, point) && !RectTransform::Of(pressed.GetNode()).ScreenRect().Contains(point));
 }
 
-/// Whether a press that began then, in a run of taps that began at `runTime`, may click the handler, as far as the
-/// handler and the guards above it can tell.
-bool Takes(const PressHandler& handler, double pressTime, double runTime) {
-    return handler.IsRunning() && handler.CanBePressed() && TapGuard::Admits(handler.GetNode(), pressTime, runTime);
+/// Whether the press may click the handler, as far as the handler and the guards above it can tell.
+bool Takes(const PressHandler& handler, const TapGuard::Press& press) {
+    return handler.IsRunning() && handler.CanBePressed() && TapGuard::Admits(handler.GetNode(), press);
 }
 
 std::optional<Vec2> FindPointOn(const Graphic& graphic, const PressHandler& handler) {
@@ -75,7 +74,7 @@ bool EventSystem::IsPointerOverUI() {
 }
 
 std::optional<Vec2> EventSystem::FindTapPoint(const PressHandler& handler) {
-    if (!Current() || !Current()->IsRunning() || !Takes(handler, Time::RealNow(), RunOfPressNow()))
+    if (!Current() || !Current()->IsRunning() || !Takes(handler, PressNow()))
         return std::nullopt;
     for (const Graphic* graphic : handler.GetNode().GetAllInChildren<Graphic>())
         if (const auto point = graphic->raycastTarget ? FindPointOn(*graphic, handler) : std::nullopt)
@@ -91,8 +90,9 @@ std::vector<EventSystem::Tappable> EventSystem::Tappables() {
     return tappables;
 }
 
-double EventSystem::RunOfPressNow() {
-    return Current() ? Current()->RunOfPressAt(Time::RealNow()) : Time::RealNow();
+TapGuard::Press EventSystem::PressNow() {
+    const double now = Time::RealNow();
+    return Current() ? Current()->PressAt(now) : TapGuard::Press{now, now};
 }
 
 void EventSystem::EndRun() {
@@ -125,14 +125,15 @@ void EventSystem::Step() {
         handler->OnWheel(Input::Wheel());
 }
 
-double EventSystem::RunOfPressAt(double time) const {
-    return time - m_LastPressTime < TapGuard::RUN_GAP_SECONDS ? m_RunTime : time;
+TapGuard::Press EventSystem::PressAt(double time) const {
+    if (time - m_LastPressTime < TapGuard::RUN_GAP_SECONDS)
+        return {time, m_Press.runTime, m_LastPressTime};
+    return {time, time};
 }
 
 void EventSystem::CountPress() {
-    m_PressTime = Time::RealNow();
-    m_RunTime = RunOfPressAt(m_PressTime);
-    m_LastPressTime = m_PressTime;
+    m_Press = PressAt(Time::RealNow());
+    m_LastPressTime = m_Press.time;
 }
 
 void EventSystem::Press(Vec2 point) {
@@ -141,7 +142,7 @@ void EventSystem::Press(Vec2 point) {
     m_PressPoint = point;
     if ((m_Grabbed = HandlerAt<DragHandler>(point)))
         m_Grabbed->OnGrab();
-    if (PressHandler* handler = HandlerAt<PressHandler>(point); handler && Takes(*handler, m_PressTime, m_RunTime)) {
+    if (PressHandler* handler = HandlerAt<PressHandler>(point); handler && Takes(*handler, m_Press)) {
         m_Pressed = handler;
         handler->OnPointerDown();
     }
@@ -165,7 +166,7 @@ void EventSystem::Release(Vec2 point) {
     const Ref<PressHandler> pressed = m_Pressed;
     const bool isOver = pressed && IsStillOver(*pressed, m_PressPoint, point);
     EndPress();
-    if (isOver && Takes(*pressed, m_PressTime, m_RunTime)) {
+    if (isOver && Takes(*pressed, m_Press)) {
         EndRun();
         pressed->OnPointerClick();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/input/PointerHandlers.h"
+#include "engine/canvas/input/TapGuard.h"
 #include "engine/scene/System.h"
 
 #include <limits>
@@ -36,9 +37,9 @@ public:
     /// In hierarchy order.
     static std::vector<Tappable> Tappables();
 
-    /// The real time at which the run of taps that a press made now would belong to began: now, unless it would follow
-    /// the last press within TapGuard::RUN_GAP_SECONDS and that press clicked nothing.
-    static double RunOfPressNow();
+    /// A press made now, in the run of taps that it would belong to: a run of its own, unless it would follow the last
+    /// press within TapGuard::RUN_GAP_SECONDS and that press clicked nothing.
+    static TapGuard::Press PressNow();
     /// Ends the run of taps, as a click does: the next press, however soon, is aimed at something new.
     static void EndRun();
 
@@ -47,7 +48,7 @@ private:
     void OnDisable() override;
     void Step() override;
 
-    double RunOfPressAt(double time) const;
+    TapGuard::Press PressAt(double time) const;
     /// For every press, whatever takes it.
     void CountPress();
     void Press(Vec2 point);
@@ -59,10 +60,9 @@ private:
     Ref<PressHandler> m_Pressed;
     Ref<DragHandler> m_Grabbed;
     Vec2 m_PressPoint{0};
-    /// In real time: a guard that has come down since keeps the press from clicking.
-    double m_PressTime = 0;
-    /// In real time, when the run of taps that the last press belongs to began.
-    double m_RunTime = 0;
+    /// The last press: a guard that has come down since it began keeps it from clicking.
+    TapGuard::Press m_Press;
+    /// Never, once a click has ended the run.
     double m_LastPressTime = -std::numeric_limits<double>::infinity();
     bool m_IsDragging = false;
 };

@@ -32,6 +32,17 @@ public:
     /// began: a player who keeps tapping a screen that does not answer waits no longer for a control that spends
     /// nothing. One that spends answers only a run that began after a look.
     static constexpr double HEEDED_SECONDS = 3;
+    /// Sooner than a player turns from the board to a control beside it and decides to use it: a press that follows
+    /// the one before it this soon has strayed there from the board.
+    static constexpr double PAUSE_SECONDS = 0.6;
+
+    /// A press of the pointer, in real time: when it began, when the run of taps that it belongs to began, and when
+    /// the press before it in that run began (never, for the first press of a run).
+    struct Press {
+        double time = 0;
+        double runTime = 0;
+        double previousTime = -std::numeric_limits<double>::infinity();
+    };
 
     /// Starts again at every call, even in the middle of a show.
     void BeginShow();
@@ -44,10 +55,12 @@ public:
     /// On a control that spends what the player holds: every guard on and above it judges its runs of taps by
     /// LOOK_SECONDS rather than by REACTION_SECONDS, and never by HEEDED_SECONDS.
     void AskForALook() { m_IsForALook = true; }
+    /// On a control that spends and stands beside the board, where a finger busy on the board may stray: as
+    /// `AskForALook`, and it takes no press that follows the one before it sooner than PAUSE_SECONDS.
+    void AskForAPause() { m_IsForALook = m_IsForAPause = true; }
 
-    /// Whether a press that began at that real time, in a run of taps that began at `runTime`, may click a control on
-    /// or below the node.
-    static bool Admits(const Node& node, double pressTime, double runTime);
+    /// Whether the press may click a control on or below the node.
+    static bool Admits(const Node& node, const Press& press);
     /// For a press made now, in the run that the event system counts it in.
     static bool AdmitsPressNow(const Node& node);
 
@@ -56,13 +69,14 @@ private:
 
     /// The real time from which presses count.
     double ReadyTime() const;
-    bool AdmitsHere(double pressTime, double runTime, bool isForALook) const;
+    bool AdmitsHere(const Press& press, bool isForALook) const;
 
     double m_BeganAt = -NEVER;
     double m_EndedAt = -NEVER;
     double m_UncoveredAt = -NEVER;
     bool m_IsShowing = false;
     bool m_IsForALook = false;
+    bool m_IsForAPause = false;
 };
 
 } // namespace Engine
