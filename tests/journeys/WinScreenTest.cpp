@@ -244,15 +244,13 @@ TEST_F(WinScreen, TapsThatFollowTheWayOnMoveNothingOnTheNextBoardUntilTheFingerP
         WaitUntil([] { return IsAdShowing() || !IsShown("btnNoThanks"); });
         if (IsAdShowing())
             WatchAd(driver);
-        // The finger goes on tapping, on the button's place and then on the vehicles of the next level as they show,
-        // for as long as a finger that has not looked at them might.
+        // The finger goes on tapping, on the button's place and then on the vehicles of the next level as they show.
         WaitUntil([] { return !IsShown("btnNoThanks"); });
         int movesBefore = 0;
-        constexpr double UNSEEING_SECONDS = Engine::TapGuard::HEEDED_SECONDS - 1;
         for (double until = Engine::Time::RealNow() + 10; Engine::Time::RealNow() < until;) {
             const std::optional<Vec2> point = vehicle();
-            if (point && until > Engine::Time::RealNow() + UNSEEING_SECONDS) {
-                until = Engine::Time::RealNow() + UNSEEING_SECONDS;
+            if (point && until > Engine::Time::RealNow() + 3) {
+                until = Engine::Time::RealNow() + 3;
                 movesBefore = moves();
             }
             Tap(point.value_or(button));

@@ -19,15 +19,20 @@ void ResultPanel::OnDisable() {
 }
 
 void ResultPanel::OnClick(Button& button, Action handler) {
-    button.onClick.Add(*this, [this, handler] {
-        if (!m_IsLeaving)
-            handler();
-    });
+    button.GetNode().GetOrAdd<TapGuard>().AnswerAnInsistentFinger();
+    Listen(button, std::move(handler));
 }
 
 void ResultPanel::OnPayingClick(Button& button, Action handler) {
     button.GetNode().GetOrAdd<TapGuard>().AskForALook();
-    OnClick(button, std::move(handler));
+    Listen(button, std::move(handler));
+}
+
+void ResultPanel::Listen(Button& button, Action handler) {
+    button.onClick.Add(*this, [this, handler] {
+        if (!m_IsLeaving)
+            handler();
+    });
 }
 
 Action ResultPanel::WhileShown(Action action) {

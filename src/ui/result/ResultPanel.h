@@ -17,7 +17,8 @@ protected:
     /// An override calls this one too.
     void OnDisable() override;
 
-    /// The handler is deaf from the moment that a way out has been taken.
+    /// The handler is deaf from the moment that a way out has been taken. The button answers a player who keeps
+    /// tapping it, since it spends nothing.
     void OnClick(Button& button, Action handler);
     /// For a way out that spends gems or the player's time on an ad: the button also waits for the player to have had a
     /// look at the screen, since it opens under a finger that may still be busy on the board.
@@ -40,6 +41,8 @@ protected:
     static bool HasModeHome();
 
 private:
+    void Listen(Button& button, Action handler);
+
     int m_Showing = 0;
     bool m_IsLeaving = false;
 };

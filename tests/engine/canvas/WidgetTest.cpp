@@ -193,19 +193,25 @@ TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPaus
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
-    // A finger that never pauses is heard once it has gone on long enough to be tapping at what it sees.
-    clicks = 0;
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    tapEvery(BOARD, QUICK, 3);
-    guard.BeginShow();
-    guard.EndShow();
-    const double heededAt = Time::RealNow() + TapGuard::HEEDED_SECONDS;
-    while (Time::RealNow() + QUICK < heededAt - 0.05)
-        tapEvery(CENTRE, QUICK, 1);
-    EXPECT_EQ(clicks, 0);
-    RunFor(heededAt - Time::RealNow());
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
+    // A finger that never pauses is heard once it has gone on long enough to be tapping at what it sees, by a way on
+    // that answers an insistent finger, and by no other control.
+    for (const bool isInsistent : {false, true}) {
+        SCOPED_TRACE(isInsistent);
+        clicks = 0;
+        if (isInsistent)
+            button.GetNode().Add<TapGuard>().AnswerAnInsistentFinger();
+        RunFor(TapGuard::RUN_GAP_SECONDS);
+        tapEvery(BOARD, QUICK, 3);
+        guard.BeginShow();
+        guard.EndShow();
+        const double heededAt = Time::RealNow() + TapGuard::HEEDED_SECONDS;
+        while (Time::RealNow() + QUICK < heededAt - 0.05)
+            tapEvery(CENTRE, QUICK, 1);
+        EXPECT_EQ(clicks, 0);
+        RunFor(heededAt - Time::RealNow());
+        Tap(CENTRE);
+        EXPECT_EQ(clicks, isInsistent ? 1 : 0);
+    }
 
     // A run that begins once the node has been seen clicks from its first tap. One that began before, even after the
     // time a finger takes to aim, never clicks until the player has paused: taking its later taps would play the end

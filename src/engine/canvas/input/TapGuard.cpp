@@ -26,14 +26,16 @@ void TapGuard::Uncover() {
 
 bool TapGuard::Admits(const Node& node, const Press& press) {
     bool isForALook = false;
+    bool isForAnInsistentFinger = false;
     for (const Node* above = &node; above; above = above->Parent()) {
         const TapGuard* guard = above->Get<TapGuard>();
         if (!guard)
             continue;
         isForALook = isForALook || guard->m_IsForALook;
+        isForAnInsistentFinger = isForAnInsistentFinger || guard->m_IsForAnInsistentFinger;
         if (guard->m_IsForAPause && press.time - press.previousTime < PAUSE_SECONDS)
             return false;
-        if (!guard->AdmitsHere(press, isForALook))
+        if (!guard->AdmitsHere(press, isForALook, isForAnInsistentFinger))
             return false;
     }
     return true;
@@ -43,14 +45,15 @@ bool TapGuard::AdmitsPressNow(const Node& node) {
     return Admits(node, EventSystem::PressNow());
 }
 
-bool TapGuard::AdmitsHere(const Press& press, bool isForALook) const {
+bool TapGuard::AdmitsHere(const Press& press, bool isForALook, bool isForAnInsistentFinger) const {
     // A run that began before the node could be seen, or just after its show effect, was not aimed at it. Nor is any
-    // later press of that run, unless the control spends nothing and the finger has gone on long enough to be tapping
-    // at what it sees: taking them sooner would play the end of a sequence whose start was dropped. Presses held back
-    // after an uncover are the echo of the tap that closed what lay above, so the run goes on without them.
+    // later press of that run, unless the control is a way on and the finger has gone on long enough to be tapping at
+    // it: taking them would play the end of a sequence whose start was dropped, or pay for what was never read.
+    // Presses held back after an uncover are the echo of the tap that closed what lay above, so the run goes on
+    // without them.
     const double reactionSeconds = isForALook ? LOOK_SECONDS : REACTION_SECONDS;
     const bool isAimed = press.runTime >= std::max(m_BeganAt + SEEN_SECONDS, m_EndedAt + reactionSeconds);
-    const bool isHeeded = !isForALook && press.time >= m_EndedAt + HEEDED_SECONDS;
+    const bool isHeeded = isForAnInsistentFinger && !isForALook && press.time >= m_EndedAt + HEEDED_SECONDS;
     return press.time >= ReadyTime() && (isAimed || isHeeded);
 }
 

@@ -10,10 +10,10 @@ namespace Engine {
 /// before never lands on it. From `BeginShow` on, a control below takes a press only once the show is done
 /// (`EndShow`) and SEEN_SECONDS of real time have passed since it began; a press that began before then never clicks,
 /// wherever it is released. Nor does a press of a run of taps that began before then, or before REACTION_SECONDS after
-/// the show was done, until HEEDED_SECONDS after it on a control that spends nothing. Presses less than RUN_GAP_SECONDS
-/// apart, wherever they land, make one run, and a press that clicks a control ends it: what follows a click is aimed at
-/// what the click brought. Guards nest: a press counts only when every guard on and above the control lets it through.
-/// A node that has never begun to show is not held back.
+/// the show was done, however long the run goes on, unless the control answers an insistent finger. Presses less than
+/// RUN_GAP_SECONDS apart, wherever they land, make one run, and a press that clicks a control ends it: what follows a
+/// click is aimed at what the click brought. Guards nest: a press counts only when every guard on and above the control
+/// lets it through. A node that has never begun to show is not held back.
 class TapGuard final : public Component {
 public:
     /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
@@ -29,8 +29,7 @@ public:
     /// after its screen could be seen whole was not meant for it.
     static constexpr double LOOK_SECONDS = 1;
     /// A finger that goes on tapping this long after the node could be seen whole is tapping at it, whenever its run
-    /// began: a player who keeps tapping a screen that does not answer waits no longer for a control that spends
-    /// nothing. One that spends answers only a run that began after a look.
+    /// began: a player who keeps tapping a way on that does not answer waits no longer.
     static constexpr double HEEDED_SECONDS = 3;
     /// Sooner than a player turns from the board to a control beside it and decides to use it: a press that follows
     /// the one before it this soon has strayed there from the board.
@@ -53,8 +52,12 @@ public:
     /// the player knows what lay below.
     void Uncover();
     /// On a control that spends what the player holds: every guard on and above it judges its runs of taps by
-    /// LOOK_SECONDS rather than by REACTION_SECONDS, and never by HEEDED_SECONDS.
+    /// LOOK_SECONDS rather than by REACTION_SECONDS.
     void AskForALook() { m_IsForALook = true; }
+    /// On a control that spends nothing, and that a player taps again and again until it answers, such as a result
+    /// screen's way on: every guard on and above it takes a press HEEDED_SECONDS after its show was done, whenever the
+    /// run began. A control that asks for a look never does.
+    void AnswerAnInsistentFinger() { m_IsForAnInsistentFinger = true; }
     /// On a control that spends and stands beside the board, where a finger busy on the board may stray: as
     /// `AskForALook`, and it takes no press that follows the one before it sooner than PAUSE_SECONDS.
     void AskForAPause() { m_IsForALook = m_IsForAPause = true; }
@@ -69,7 +72,7 @@ private:
 
     /// The real time from which presses count.
     double ReadyTime() const;
-    bool AdmitsHere(const Press& press, bool isForALook) const;
+    bool AdmitsHere(const Press& press, bool isForALook, bool isForAnInsistentFinger) const;
 
     double m_BeganAt = -NEVER;
     double m_EndedAt = -NEVER;
@@ -77,6 +80,7 @@ private:
     bool m_IsShowing = false;
     bool m_IsForALook = false;
     bool m_IsForAPause = false;
+    bool m_IsForAnInsistentFinger = false;
 };
 
 } // namespace Engine
