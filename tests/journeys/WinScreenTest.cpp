@@ -79,7 +79,38 @@ TEST_P(EachGoldWin, AnAdDoublesTheGoldAndSparesTheInterstitial) {
     EXPECT_TRUE(SentEvents("sfa_position").empty());
 }
 
+TEST_P(EachGoldWin, IsKeptByAPlayerWhoClosesTheGameOnIt) {
+    const int gold = LevelGold();
+    Restart();
+    EXPECT_EQ(PlayerData().gold, gold);
+}
+
 INSTANTIATE_TEST_SUITE_P(WinScreen, EachGoldWin, testing::ValuesIn(GOLD_WINS));
+
+TEST_F(WinScreen, ClosingTheGameOnTheScreenPaysWhatItOwesAndNoMore) {
+    StartWith();
+    Win("Normal 2");
+    Tap("btnNoThanks");
+    const int gold = PlayerData().gold;
+    ASSERT_GT(gold, 0);
+    Restart();
+    EXPECT_EQ(PlayerData().gold, gold);
+
+    Win("Normal 3");
+    ASSERT_TRUE(IsShown("btnNextLuckyWheel"));
+    Restart();
+    EXPECT_EQ(PlayerData().gold, gold);
+    EXPECT_EQ(PlayerData().ticket, 1);
+
+    // While a rescue's seconds are still being counted into gold, before its buttons show, the whole bonus is kept.
+    Win("Rescue 1");
+    const auto& hud = dynamic_cast<RescueInGame&>(*UI().GetScreenInGame()->inGameLayerVersion->rescueInGame);
+    const int bonus = static_cast<int>(hud.timeCountdown);
+    WaitFor("RESCUE SUCCESSFUL!");
+    ASSERT_FALSE(IsShown("btnNoThanks"));
+    Restart();
+    EXPECT_EQ(PlayerData().gold, gold + bonus);
+}
 
 TEST_F(WinScreen, CoinsInFlightDoNotEndTheLevelThatReplacedTheirScreen) {
     StartWith();

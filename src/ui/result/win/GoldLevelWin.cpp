@@ -1,6 +1,7 @@
 #include "ui/result/win/GoldLevelWin.h"
 
 #include "core/config/WinStreakConfig.h"
+#include "core/flow/DataController.h"
 #include "core/flow/GamePlayGroup.h"
 #include "engine/tween/Tweens.h"
 #include "meta/race/ScreenWinStreak.h"
@@ -10,6 +11,8 @@
 #include "ui/effects/EffectGroup.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace Vorn {
 
@@ -25,6 +28,7 @@ void GoldLevelWin::Show(bool isShow) {
     SetActive(isShow);
     if (!isShow)
         return;
+    m_IsPaid = false;
     WriteReward(Reward());
     txtGoldRewardBtn->SetText(fmt::format("+{}", AD_FACTOR * Reward()));
     ShowGoldButtons(true);
@@ -51,7 +55,16 @@ void GoldLevelWin::ShowGoldButtons(bool isShow) {
     SetActive(btnNoThanks, isShow);
 }
 
+void GoldLevelWin::OnApplicationQuit() {
+    if (std::exchange(m_IsPaid, true) || !OffersGold())
+        return;
+    PlayerData().gold = PlayerSecret::Credited(PlayerData().gold, Reward());
+    // The save that goes with quitting may have been made already, and no frame follows to honour a request.
+    Controllers::Get<DataController>()->SaveData();
+}
+
 void GoldLevelWin::ShowEffectGetCoin(int amount, Action then) {
+    m_IsPaid = true;
     BeginLeaving();
     ShowGoldButtons(false);
     Effect().ShowEffect(EffectType::Gold, amount, imgGoldReward->Position(), txtCurrentGold->GetNode().Position(),

@@ -16,6 +16,8 @@ public:
     Ref<Node> groupWinStreak;
 
     void Show(bool isShow) final;
+    /// A player who closes the game on this screen keeps the level's gold, as its plain way on would have paid it.
+    void OnApplicationQuit() override;
 
 protected:
     /// An override calls this one first.
@@ -34,6 +36,8 @@ protected:
     /// Reports the ad that doubled it.
     virtual void PushBonusEvents() = 0;
 
+    /// Whether the level pays gold at all.
+    virtual bool OffersGold() const { return true; }
     /// Hides the buttons and credits the gold; `then` runs a moment after the first coin has reached the counter.
     void ShowEffectGetCoin(int amount, Action then);
     /// Whether the race has reached a point that its screen should show.
@@ -44,6 +48,8 @@ protected:
 
 private:
     void GoldRewardBtnFunction();
+
+    bool m_IsPaid = false;
 };
 
 } // namespace Vorn

@@ -58,6 +58,10 @@ void NormalLevelWin::OnShow() {
     ShowUIUnpuzzleMode();
 }
 
+bool NormalLevelWin::OffersGold() const {
+    return !groupBtnTicket->IsActiveSelf();
+}
+
 void NormalLevelWin::NextBtnFunction() {
     Services().PushEvent(TrackingEvent::ClickBtnResult("next"));
     LeaveByInterstitial("next", [this] { GoOn(); });

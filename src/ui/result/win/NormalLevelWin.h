@@ -22,6 +22,8 @@ private:
     void Awake() override;
     void OnShow() override;
     void ShowGoldButtons(bool isShow) override { ShowGroupBtn(isShow ? groupBtnNormalMode.Get() : nullptr); }
+    /// Unless it pays a ticket instead.
+    bool OffersGold() const override;
     void NextBtnFunction() override;
     void GoOn() override;
     void PushBonusEvents() override { PushWinBonus(); }
