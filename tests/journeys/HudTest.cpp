@@ -236,6 +236,33 @@ TEST_F(Hud, AHelperTakesNoTapThatAFingerBusyOnTheBoardStraysOnto) {
     EXPECT_EQ(PlayerData().helperHintAmount, 0);
 }
 
+TEST_F(Hud, AHelpersOfferPaysNothingToTheFingerThatOpenedIt) {
+    StartWith();
+    PlayerData().level = 5;
+    Play("Normal 5");
+    WaitForAds(driver);
+    Tap("btnHint");
+    ASSERT_TRUE(CanTap("btnUseHelperAds"));
+    const Vec2 free = *Playtest::FindTap("btnUseHelperAds").point;
+    Tap("btnClose");
+    Wait(Engine::TapGuard::RUN_GAP_SECONDS);
+    Tap("btnHint");
+    ASSERT_TRUE(Shows(UI().GetPopUpHelperGemHint()));
+
+    // The finger goes back to the vehicles a moment later, and its taps land on the offer that has opened over them.
+    Wait(0.9);
+    for (int tap = 0; tap < 4; ++tap) {
+        Tap(free);
+        Wait(QUICK_TAP_SECONDS);
+    }
+    Wait(Engine::TapGuard::RUN_GAP_SECONDS);
+    EXPECT_FALSE(IsAdShowing());
+
+    // A tap after a look opens the ad.
+    Tap(free);
+    WaitUntil(IsAdShowing, 3);
+}
+
 TEST_F(Hud, ABarrierLevelTradesSkipForRemovingABarrierUntilTheNextLevel) {
     StartWith({"challengeModeVersion 2", "barrierVersion 1"});
     Play("ChallengeHard 4");
