@@ -230,6 +230,16 @@ TEST_F(LoseScreen, AFingerThatNeverPausesIsHeardAFewSecondsAfterTheScreenOpens) 
     EXPECT_GT(answeredAfter, Engine::TapGuard::HEEDED_SECONDS);
     EXPECT_LT(answeredAfter, Engine::TapGuard::HEEDED_SECONDS + 2 * STEADY_TAP_SECONDS);
     EXPECT_FALSE(IsAdShowing());
+
+    // That finger was heard, not seen to aim: it moves nothing on the new board until it pauses.
+    for (int tap = 0; tap < 4; ++tap) {
+        Tap(*FreeVehiclePoint());
+        Wait(STEADY_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
+    }
+    EXPECT_EQ(GamePlay().GetMovedCount(), 0);
+    Wait(Engine::TapGuard::RUN_GAP_SECONDS);
+    Tap(*FreeVehiclePoint());
+    EXPECT_EQ(GamePlay().GetMovedCount(), 1);
 }
 
 TEST_F(LoseScreen, TwentyGemsContinueOnceAndFewerOpenTheGemPanel) {

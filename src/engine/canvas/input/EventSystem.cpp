@@ -167,7 +167,8 @@ void EventSystem::Release(Vec2 point) {
     const bool isOver = pressed && IsStillOver(*pressed, m_PressPoint, point);
     EndPress();
     if (isOver && Takes(*pressed, m_Press)) {
-        EndRun();
+        if (TapGuard::AdmitsAsAimed(pressed->GetNode(), m_Press))
+            EndRun();
         pressed->OnPointerClick();
     }
 }

@@ -14,7 +14,7 @@ namespace Engine {
 /// the press and the drag in progress, and the interface hears nothing more until it is on again. A control below a
 /// `TapGuard` that holds it back takes no press, and a press that began before the guard let it through never clicks.
 /// Every press of the pointer, on or off, whatever takes it, goes into the run of taps that the guards judge, until one
-/// clicks a control.
+/// clicks a control that it was aimed at.
 class EventSystem : public Component, private System {
 public:
     /// A control that would take a tap now, and a screen point at which it would.

@@ -25,6 +25,14 @@ void TapGuard::Uncover() {
 }
 
 bool TapGuard::Admits(const Node& node, const Press& press) {
+    return Admits(node, press, true);
+}
+
+bool TapGuard::AdmitsAsAimed(const Node& node, const Press& press) {
+    return Admits(node, press, false);
+}
+
+bool TapGuard::Admits(const Node& node, const Press& press, bool mayBeHeeded) {
     bool isForALook = false;
     bool isForAnInsistentFinger = false;
     for (const Node* above = &node; above; above = above->Parent()) {
@@ -32,7 +40,7 @@ bool TapGuard::Admits(const Node& node, const Press& press) {
         if (!guard)
             continue;
         isForALook = isForALook || guard->m_IsForALook;
-        isForAnInsistentFinger = isForAnInsistentFinger || guard->m_IsForAnInsistentFinger;
+        isForAnInsistentFinger = mayBeHeeded && (isForAnInsistentFinger || guard->m_IsForAnInsistentFinger);
         if (guard->m_IsForAPause && press.time - press.previousTime < PAUSE_SECONDS)
             return false;
         if (!guard->AdmitsHere(press, isForALook, isForAnInsistentFinger))

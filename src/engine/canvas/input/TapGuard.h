@@ -11,9 +11,9 @@ namespace Engine {
 /// (`EndShow`) and SEEN_SECONDS of real time have passed since it began; a press that began before then never clicks,
 /// wherever it is released. Nor does a press of a run of taps that began before then, or before REACTION_SECONDS after
 /// the show was done, however long the run goes on, unless the control answers an insistent finger. Presses less than
-/// RUN_GAP_SECONDS apart, wherever they land, make one run, and a press that clicks a control ends it: what follows a
-/// click is aimed at what the click brought. Guards nest: a press counts only when every guard on and above the control
-/// lets it through. A node that has never begun to show is not held back.
+/// RUN_GAP_SECONDS apart, wherever they land, make one run, and a press that clicks a control it was aimed at ends it:
+/// what follows such a click is aimed at what the click brought. Guards nest: a press counts only when every guard on
+/// and above the control lets it through. A node that has never begun to show is not held back.
 class TapGuard final : public Component {
 public:
     /// Long enough for a player to see what has opened, and short enough that a deliberate tap never waits for it.
@@ -64,6 +64,9 @@ public:
 
     /// Whether the press may click a control on or below the node.
     static bool Admits(const Node& node, const Press& press);
+    /// Whether it may because it was aimed there, and not only because the finger went on until it was heard: a click
+    /// of the second kind does not end the run, so that what it brings is judged as the rest of the run was.
+    static bool AdmitsAsAimed(const Node& node, const Press& press);
     /// For a press made now, in the run that the event system counts it in.
     static bool AdmitsPressNow(const Node& node);
 
@@ -72,6 +75,7 @@ private:
 
     /// The real time from which presses count.
     double ReadyTime() const;
+    static bool Admits(const Node& node, const Press& press, bool mayBeHeeded);
     bool AdmitsHere(const Press& press, bool isForALook, bool isForAnInsistentFinger) const;
 
     double m_BeganAt = -NEVER;
