@@ -9,7 +9,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Global.h"
-#include "engine/scene/Time.h"
 
 using namespace Engine;
 

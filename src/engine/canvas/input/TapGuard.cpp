@@ -40,10 +40,10 @@ bool TapGuard::Admits(const Node& node, const Press& press, bool mayBeHeeded) {
         if (!guard)
             continue;
         isForALook = isForALook || guard->m_IsForALook;
-        isForAnInsistentFinger = mayBeHeeded && (isForAnInsistentFinger || guard->m_IsForAnInsistentFinger);
+        isForAnInsistentFinger = isForAnInsistentFinger || guard->m_IsForAnInsistentFinger;
         if (guard->m_IsForAPause && press.time - press.previousTime < PAUSE_SECONDS)
             return false;
-        if (!guard->AdmitsHere(press, isForALook, isForAnInsistentFinger))
+        if (!guard->AdmitsHere(press, isForALook, mayBeHeeded && isForAnInsistentFinger && !isForALook))
             return false;
     }
     return true;
@@ -53,7 +53,7 @@ bool TapGuard::AdmitsPressNow(const Node& node) {
     return Admits(node, EventSystem::PressNow());
 }
 
-bool TapGuard::AdmitsHere(const Press& press, bool isForALook, bool isForAnInsistentFinger) const {
+bool TapGuard::AdmitsHere(const Press& press, bool isForALook, bool mayBeHeeded) const {
     // A run that began before the node could be seen, or just after its show effect, was not aimed at it. Nor is any
     // later press of that run, unless the control is a way on and the finger has gone on long enough to be tapping at
     // it: taking them would play the end of a sequence whose start was dropped, or pay for what was never read.
@@ -61,7 +61,7 @@ bool TapGuard::AdmitsHere(const Press& press, bool isForALook, bool isForAnInsis
     // without them.
     const double reactionSeconds = isForALook ? LOOK_SECONDS : REACTION_SECONDS;
     const bool isAimed = press.runTime >= std::max(m_BeganAt + SEEN_SECONDS, m_EndedAt + reactionSeconds);
-    const bool isHeeded = isForAnInsistentFinger && !isForALook && press.time >= m_EndedAt + HEEDED_SECONDS;
+    const bool isHeeded = mayBeHeeded && press.time >= m_EndedAt + HEEDED_SECONDS;
     return press.time >= ReadyTime() && (isAimed || isHeeded);
 }
 

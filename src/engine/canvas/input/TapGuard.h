@@ -76,7 +76,7 @@ private:
     /// The real time from which presses count.
     double ReadyTime() const;
     static bool Admits(const Node& node, const Press& press, bool mayBeHeeded);
-    bool AdmitsHere(const Press& press, bool isForALook, bool isForAnInsistentFinger) const;
+    bool AdmitsHere(const Press& press, bool isForALook, bool mayBeHeeded) const;
 
     double m_BeganAt = -NEVER;
     double m_EndedAt = -NEVER;
