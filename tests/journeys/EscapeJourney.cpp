@@ -117,12 +117,11 @@ TEST_F(Escape, HelpersCostNoMoveAndNothingWhenThereIsNothingToDo) {
     EXPECT_EQ(Level().numberOfMoves, 20);
     Run("solve");
 
-    // The helpers take no tap from a run that began before the player had a look at the board, nor one that follows a
-    // tap on the board at once, so the car has a long way to go.
+    // The helpers take no tap that follows one on the board at once, so the car has a long way to go.
     Play({"> . . . . . . . ."});
-    Wait(Engine::TapGuard::LOOK_SECONDS);
+    Wait(1);
     TapCell({0, 0});
-    driver.Tap("btnHelper");
+    Tap(PlaceOf("btnHelper"));
     EXPECT_FALSE(IsShown("Helicopter"));
     EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
 }

@@ -209,34 +209,30 @@ TEST_F(Hud, AHelperTakesNoTapThatAFingerBusyOnTheBoardStraysOnto) {
     PlayerData().helperHelicopterAmount = PlayerData().helperHintAmount = 1;
     PlayerData().level = 5;
     Play("Normal 5");
-    const Vec2 helpers[] = {PlaceOf("btnHelper"), PlaceOf("btnHint")};
+    const Vec2 helicopter = PlaceOf("btnHelper");
 
-    // The finger hurries a vehicle off as soon as the board can be seen, and goes on onto the helpers beside it, at a
-    // pace that could be aimed.
+    // A finger busy on the vehicles slips onto a helper.
     Tap(*FreeVehiclePoint());
     ASSERT_EQ(GamePlay().GetMovedCount(), 1);
-    for (int tap = 0; tap < 6; ++tap) {
-        Wait(TapGuard::PAUSE_SECONDS + 0.1);
-        Tap(helpers[tap % 2]);
-    }
-    EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
-    EXPECT_EQ(PlayerData().helperHintAmount, 1);
-
-    // Later on, a finger busy on the vehicles slips onto a helper.
-    Wait(TapGuard::RUN_GAP_SECONDS);
-    Tap(*FreeVehiclePoint());
-    ASSERT_EQ(GamePlay().GetMovedCount(), 2);
     Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
-    Tap(helpers[0]);
+    Tap(helicopter);
     EXPECT_EQ(PlayerData().helperHelicopterAmount, 1);
 
-    // A tap aimed at one spends it, even straight after the stray one.
+    // The player sees that nothing happened and taps it again at once: that tap follows one on the helper, not on the
+    // board, and is taken.
+    Wait(0.2);
+    Tap(helicopter);
+    EXPECT_EQ(PlayerData().helperHelicopterAmount, 0);
+
+    // A tap on the hint a short pause after one on the board is taken at once.
+    Wait(1);
+    Tap(*FreeVehiclePoint());
     Wait(TapGuard::PAUSE_SECONDS);
-    Tap(helpers[1]);
+    Tap(PlaceOf("btnHint"));
     EXPECT_EQ(PlayerData().helperHintAmount, 0);
 }
 
-TEST_F(Hud, AHelpersOfferPaysNothingToTheFingerThatOpenedIt) {
+TEST_F(Hud, AHelpersOfferTakesADeliberateTapAndNotTheSecondOfADoubleOne) {
     StartWith();
     PlayerData().level = 5;
     Play("Normal 5");
@@ -245,20 +241,17 @@ TEST_F(Hud, AHelpersOfferPaysNothingToTheFingerThatOpenedIt) {
     ASSERT_TRUE(CanTap("btnUseHelperAds"));
     const Vec2 free = *Playtest::FindTap("btnUseHelperAds").point;
     Tap("btnClose");
-    Wait(Engine::TapGuard::RUN_GAP_SECONDS);
-    Tap("btnHint");
-    ASSERT_TRUE(Shows(UI().GetPopUpHelperGemHint()));
+    Wait(1);
 
-    // The finger goes back to the vehicles a moment later, and its taps land on the offer that has opened over them.
-    Wait(0.9);
-    for (int tap = 0; tap < 4; ++tap) {
-        Tap(free);
-        Wait(QUICK_TAP_SECONDS);
-    }
-    Wait(Engine::TapGuard::RUN_GAP_SECONDS);
+    // A double tap on the hint: its second half lands on the offer as it opens, and starts nothing.
+    Tap(PlaceOf("btnHint"));
+    ASSERT_TRUE(Shows(UI().GetPopUpHelperGemHint()));
+    Wait(0.1);
+    Tap(free);
     EXPECT_FALSE(IsAdShowing());
 
-    // A tap after a look opens the ad.
+    // The player looks, and taps "Free": the first tap is answered.
+    Wait(0.6);
     Tap(free);
     WaitUntil(IsAdShowing, 3);
 }

@@ -139,108 +139,32 @@ TEST_P(EachContinue, PaysOnlyForATapMeantForTheLoseScreen) {
     Wait(0.1);
     ExpectNothingPaid();
 
-    // A run of taps on the board, hurried, steady or slow, that goes on through the screen's opening and long after it.
-    for (const double every : {QUICK_TAP_SECONDS, STEADY_TAP_SECONDS, SLOW_TAP_SECONDS}) {
+    // A finger that goes on tapping from the board through the opening, hurried or steady, pays nothing in the
+    // screen's first second, and then its first tap pays.
+    for (const double every : {QUICK_TAP_SECONDS, STEADY_TAP_SECONDS}) {
+        SCOPED_TRACE(every);
+        PlayerData().SetGem(40);
         Play("Normal 7");
         StartACrash(driver);
-        ASSERT_FALSE(Shows(UI().GetScreenLevelLose()));
+        // Seen open at most one tap late, so that the last tap comes within a second of the opening.
         KeepTappingThrough(
-            button, [] { return Shows(UI().GetScreenLevelLose()); }, 3, every);
+            button, [] { return Shows(UI().GetScreenLevelLose()); }, Engine::TapGuard::LOOK_SECONDS - every - 0.05,
+            every);
         ExpectNothingPaid();
+        int taps = 0;
+        for (; taps < 4 && Shows(UI().GetScreenLevelLose()) && !IsAdShowing(); ++taps) {
+            Tap(button);
+            Wait(every - 3 * Playtest::Driver::FRAME);
+        }
+        EXPECT_LE(taps, 2) << "the first tap once the screen has had its look pays";
+        if (IsAdShowing())
+            WatchAd(driver);
+        EXPECT_TRUE(GamePlay().IsPlaying());
+        EXPECT_EQ(PlayerData().gem, offer.gemsLeft);
     }
-
-    // A finger that pauses after the crash, while the screen opens, and then hurries on has not read it.
-    for (const double pause : {1.2, 1.6}) {
-        Play("Normal 7");
-        StartACrash(driver);
-        Wait(pause);
-        KeepTappingThrough(
-            button, [] { return Shows(UI().GetScreenLevelLose()); }, 3);
-        ExpectNothingPaid();
-    }
-
-    // Once the finger has paused, one tap pays.
-    Wait(Engine::TapGuard::RUN_GAP_SECONDS + 0.1);
-    Tap(button);
-    if (IsAdShowing())
-        WatchAd(driver);
-    EXPECT_TRUE(GamePlay().IsPlaying());
-    EXPECT_EQ(PlayerData().gem, offer.gemsLeft);
-
-    // A run that begins once the player has had a look at the screen pays at once.
-    PlayerData().SetGem(40);
-    Wait(1);
-    CrashACar(driver);
-    WaitUntil([] { return Shows(UI().GetScreenLevelLose()); });
-    Wait(0.32 + Engine::TapGuard::LOOK_SECONDS);
-    int taps = 0;
-    for (; taps < 5 && Shows(UI().GetScreenLevelLose()) && !IsAdShowing(); ++taps) {
-        Tap(button);
-        Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
-    }
-    EXPECT_EQ(taps, 1) << "the first tap aimed at the screen pays";
-    if (IsAdShowing())
-        WatchAd(driver);
-    EXPECT_TRUE(GamePlay().IsPlaying());
-    EXPECT_EQ(PlayerData().gem, offer.gemsLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(LoseScreen, EachContinue, testing::ValuesIn(CONTINUES));
-
-TEST_F(LoseScreen, AfterARetryTheBoardTakesARunOfTapsWholeOrNotAtAll) {
-    StartWith();
-    // The finger goes back to the board from just before the new start can be seen to just after. Had the first taps
-    // been dropped and the later taken, the player's plan would have been played from its middle.
-    for (double delay = 0.2; delay < 0.6; delay += 0.04) {
-        SCOPED_TRACE(delay);
-        Play("Normal 5");
-        CrashACar(driver);
-        Tap("btnRetry");
-        ASSERT_FALSE(IsAdShowing());
-        Wait(delay);
-        std::vector<int> moves;
-        for (int tap = 0; tap < 4; ++tap) {
-            const std::optional<Vec2> vehicle = FreeVehiclePoint();
-            ASSERT_TRUE(vehicle);
-            Tap(*vehicle);
-            moves.push_back(GamePlay().GetMovedCount());
-            Wait(QUICK_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
-        }
-        EXPECT_TRUE(moves.front() > 0 || moves.back() == 0) << fmt::format("moves after each tap: {}", moves);
-    }
-}
-
-TEST_F(LoseScreen, AFingerThatNeverPausesIsHeardAFewSecondsAfterTheScreenOpens) {
-    StartWith();
-    Play("Normal 5");
-    StartACrash(driver);
-    // The finger taps on at a steady pace, on the board and then on Retry, and goes on while nothing answers.
-    const Vec2 board = Engine::Screen::Size() / 2.0f;
-    double openedAt = 0;
-    const auto isPlayingAgain = [&] { return openedAt > 0 && GamePlay().IsPlaying(); };
-    for (double until = Engine::Time::RealNow() + 10; Engine::Time::RealNow() < until && !isPlayingAgain();) {
-        const bool isOpen = Shows(UI().GetScreenLevelLose());
-        if (isOpen && openedAt == 0)
-            openedAt = Engine::Time::RealNow();
-        Tap(isOpen ? PlaceOf("btnRetry") : board);
-        Wait(STEADY_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
-    }
-    ASSERT_TRUE(isPlayingAgain()) << "the screen never answered";
-    const double answeredAfter = Engine::Time::RealNow() - openedAt;
-    EXPECT_GT(answeredAfter, Engine::TapGuard::HEEDED_SECONDS);
-    EXPECT_LT(answeredAfter, Engine::TapGuard::HEEDED_SECONDS + 2 * STEADY_TAP_SECONDS);
-    EXPECT_FALSE(IsAdShowing());
-
-    // That finger was heard, not seen to aim: it moves nothing on the new board until it pauses.
-    for (int tap = 0; tap < 4; ++tap) {
-        Tap(*FreeVehiclePoint());
-        Wait(STEADY_TAP_SECONDS - 3 * Playtest::Driver::FRAME);
-    }
-    EXPECT_EQ(GamePlay().GetMovedCount(), 0);
-    Wait(Engine::TapGuard::RUN_GAP_SECONDS);
-    Tap(*FreeVehiclePoint());
-    EXPECT_EQ(GamePlay().GetMovedCount(), 1);
-}
 
 TEST_F(LoseScreen, TwentyGemsContinueOnceAndFewerOpenTheGemPanel) {
     StartWith();

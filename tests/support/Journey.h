@@ -39,10 +39,8 @@ protected:
     void KeepTappingThrough(Engine::Vec2 point, const std::function<bool()>& hasOpened, double seconds,
                             double every = QUICK_TAP_SECONDS);
     static constexpr double QUICK_TAP_SECONDS = 0.3;
-    /// A slow rhythm that still reads as a run over the board: a player aiming at one vehicle after another.
+    /// A player aiming at one vehicle after another.
     static constexpr double STEADY_TAP_SECONDS = 0.9;
-    /// A finger that taps one vehicle about once a second, and so sometimes a little slower.
-    static constexpr double SLOW_TAP_SECONDS = 1.1;
     /// Whether a node of that name is active in the hierarchy.
     static bool IsShown(std::string_view name) { return !Playtest::FindNodes(name).empty(); }
     static std::vector<std::string> Texts() { return Playtest::VisibleTexts(); }

@@ -4,11 +4,12 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/host/Application.h"
 #include "engine/platform/host/OffscreenSurface.h"
-#include "playtest/Sight.h"
+#include "engine/scene/Time.h"
 #include "scene/Product.h"
 #include "scene/Scene.h"
 #include "services/consent/ConsentServices.h"
 
+#include <cmath>
 #include <iostream>
 
 using namespace Engine;
@@ -134,14 +135,24 @@ void Driver::Tap(Vec2 point) {
 
 void Driver::Tap(std::string_view name) {
     Game();
-    // What has just opened takes no tap until it has been seen, so a player waits for it.
-    RunUntil([&] { return !FindTap(name).isHeldBack; }, MOST_SHOWING_SECONDS);
-    Tap(PointOrFail(FindTap(name)));
+    Tap(PointOrFail(WaitUntilReady([&] { return FindTap(name); })));
 }
 
 void Driver::Tap(const Node& node) {
-    RunUntil([&] { return !FindTap(node).isHeldBack; }, MOST_SHOWING_SECONDS);
-    Tap(PointOrFail(FindTap(node)));
+    Tap(PointOrFail(WaitUntilReady([&] { return FindTap(node); })));
+}
+
+TapSpot Driver::WaitUntilReady(const std::function<TapSpot()>& find) {
+    // A player waits while what has just opened comes into view, and then for as long as its guard says, but no
+    // longer: a control that is held back after that does not answer a deliberate tap.
+    RunUntil([&] { return std::isfinite(find().readyTime); }, MOST_SHOWING_SECONDS);
+    const double readyTime = find().readyTime;
+    RunUntil([&] { return Time::RealNow() >= readyTime; },
+             std::min(readyTime - Time::RealNow(), MOST_SHOWING_SECONDS) + 2 * FRAME);
+    TapSpot spot = find();
+    if (spot.isHeldBack)
+        spot.reason = fmt::format("{}, although the player has waited for it to be seen", spot.reason);
+    return spot;
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {

@@ -4,6 +4,7 @@
 #include "engine/base/Object.h"
 #include "engine/platform/host/ScriptedPlatform.h"
 #include "playtest/Failure.h"
+#include "playtest/Sight.h"
 
 #include <iosfwd>
 
@@ -55,8 +56,9 @@ public:
     // Input takes the path that a player's does. Points are screen pixels from the bottom-left corner.
 
     void Tap(Engine::Vec2 point);
-    /// Taps what `FindTap` finds, or fails with its reason. First it waits, as a player would, for a control that
-    /// has only just come into view.
+    /// Taps what `FindTap` finds, or fails with its reason. First it waits, as a player would, for as long as a guard
+    /// holds the control back (while its screen comes into view and is seen, or for a look or a pause), and no longer:
+    /// a control still held back then fails as one that does not answer.
     void Tap(std::string_view name);
     void Tap(const Engine::Node& node);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.25);
@@ -69,6 +71,7 @@ public:
 
 private:
     void ReportException();
+    TapSpot WaitUntilReady(const std::function<TapSpot()>& find);
 
     Engine::Object m_Listener;
     std::optional<std::string> m_Exception;

@@ -47,8 +47,9 @@ TapSpot FindOnControl(const PressHandler& handler) {
     if (!handler.IsRunning() || !handler.CanBePressed())
         return Refusal("{} is not interactable", path);
     if (IsHeldBack(handler)) {
-        TapSpot spot = Refusal("{} has only just come into view", path);
+        TapSpot spot = Refusal("{} is held back by the guard of what it lies on", path);
         spot.isHeldBack = true;
+        spot.readyTime = TapGuard::ReadyTime(handler.GetNode(), EventSystem::PressNow());
         return spot;
     }
     const auto* rect = handler.GetNode().Get<RectTransform>();

@@ -18,8 +18,10 @@ namespace Playtest {
 struct TapSpot {
     std::optional<Engine::Vec2> point;
     std::string reason;
-    /// It has only just come into view, and takes a tap once it has been seen.
+    /// A guard holds it back: what it lies on has only just come into view, or it waits for a look or a pause.
     bool isHeldBack = false;
+    /// When it is held back, the real time from which it takes a tap: infinity while a show is under way.
+    double readyTime = 0;
 
     explicit operator bool() const { return point.has_value(); }
 };

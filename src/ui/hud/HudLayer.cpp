@@ -50,7 +50,7 @@ void HudLayer::Awake() {
             button->onClick.Add(*this, &HudLayer::SkipBtnFunction);
     if (btnRemoveBarrier)
         btnRemoveBarrier->onClick.Add(*this, &HudLayer::RemoveBarrierBtnFunction);
-    // They spend a helper or the player's time on an ad, and stand beside the board under a finger busy on it.
+    // They stand beside the board, under a finger busy on it.
     for (Button* button : {btnHelper, btnHint, btnSkip, btnSkipLevelBarrier, btnRemoveBarrier})
         if (button)
             button->GetNode().GetOrAdd<TapGuard>().AskForAPause();

@@ -22,7 +22,7 @@ public:
     void Show() override;
     /// Whether a press that begins now may move something on the board. The board lies under the screen and is judged
     /// as its buttons are: it takes no tap until it has been seen, whether it has come with a new level or back into
-    /// view once a screen or popup over it has gone, nor any tap of a run that began before then.
+    /// view once a screen or popup over it has gone.
     bool TakesBoardTap() const;
     void InitLayerDict() { inGameLayerVersion->Init(m_InGameLayerDict); }
     void OnNewGame(bool isInteractable);

@@ -1,7 +1,6 @@
 #include "ui/popups/PopUpHelperGem.h"
 
 #include "core/flow/GamePlayGroup.h"
-#include "engine/canvas/input/TapGuard.h"
 #include "services/ServicesController.h"
 #include "services/tracking/TrackingEvents.h"
 #include "ui/UIGroup.h"
@@ -32,9 +31,6 @@ void PopUpHelperGem::Awake() {
     btnUseHelper->btn->onClick.Add(*this, [this] { PayGems(FIRST_USE_PRICE); });
     btnUseHelper2->btn->onClick.Add(*this, [this] { PayGems(LATER_USE_PRICE); });
     btnUseHelperAds->onClick.Add(*this, &PopUpHelperGem::WatchAd);
-    // It opens at a tap on a helper beside the board, under a finger that may still be busy on the vehicles.
-    for (Button* button : {btnUseHelper->btn.Get(), btnUseHelper2->btn.Get(), btnUseHelperAds.Get()})
-        button->GetNode().GetOrAdd<TapGuard>().AskForALook();
 }
 
 void PopUpHelperGem::PayGems(int amount) {

@@ -19,7 +19,6 @@ void ResultPanel::OnDisable() {
 }
 
 void ResultPanel::OnClick(Button& button, Action handler) {
-    button.GetNode().GetOrAdd<TapGuard>().AnswerAnInsistentFinger();
     Listen(button, std::move(handler));
 }
 

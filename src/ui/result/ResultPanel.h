@@ -17,11 +17,10 @@ protected:
     /// An override calls this one too.
     void OnDisable() override;
 
-    /// The handler is deaf from the moment that a way out has been taken. The button answers a player who keeps
-    /// tapping it, since it spends nothing.
+    /// The handler is deaf from the moment that a way out has been taken.
     void OnClick(Button& button, Action handler);
     /// For a way out that spends gems or the player's time on an ad: the button also waits for the player to have had a
-    /// look at the screen, since it opens under a finger that may still be busy on the board.
+    /// look at the screen, since it opens by itself under a finger that may still be busy on the board.
     void OnPayingClick(Button& button, Action handler);
     /// Marks a way out as taken.
     void BeginLeaving() { m_IsLeaving = true; }

@@ -14,6 +14,8 @@
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 using namespace Engine;
@@ -128,7 +130,6 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     EXPECT_EQ(clicks, 1) << "a node that has never shown is not held back";
 
     clicks = 0;
-    RunFor(TapGuard::RUN_GAP_SECONDS);
     guard.BeginShow();
     guard.EndShow();
     RunFor(TapGuard::SEEN_SECONDS - 0.05);
@@ -138,19 +139,14 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
-    // A show effect that outlasts the guard's time holds the button back until it is done.
+    // A show effect that outlasts the guard's time holds the button back until it is done, and no longer.
     clicks = 0;
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    guard.BeginShow();
-    RunFor(1);
-    guard.EndShow();
-    RunFor(TapGuard::REACTION_SECONDS + 0.01);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
     guard.BeginShow();
     RunFor(1);
     Tap(CENTRE);
     guard.EndShow();
+    EXPECT_EQ(clicks, 0);
+    Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
 
     // A press that began before the node showed again never clicks, however long the release waits.
@@ -158,94 +154,65 @@ TEST_F(WidgetTest, AGuardedButtonTakesNoTapUntilItHasBeenSeen) {
     Press(CENTRE);
     guard.BeginShow();
     guard.EndShow();
-    RunFor(TapGuard::RUN_GAP_SECONDS + 0.5);
+    RunFor(TapGuard::SEEN_SECONDS + 0.5);
     ASSERT_TRUE(EventSystem::FindTapPoint(button));
     Release(CENTRE);
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(WidgetTest, ARunOfTapsThatBeganBeforeTheShowNeverClicksUntilThePlayerPauses) {
+// A player who keeps tapping, at any pace, from before the screen opened, is answered by the first tap that comes once
+// the control is ready, and never before.
+TEST_F(WidgetTest, AFingerThatKeepsTappingIsAnsweredAsSoonAsTheControlIsReady) {
     Node& screen = Box(canvas, {600, 600});
-    Button& button = CountingButton(Box(screen, {300, 300}));
+    CountingButton(Box(screen, {300, 300}));
+    Node& spendingNode = Box(screen, {200, 200}, {0, 400});
+    Button& spending = spendingNode.Add<Button>();
+    int spent = 0;
+    spending.onClick.Add(owner, [&] { ++spent; });
+    spendingNode.Add<TapGuard>().AskForALook();
     TapGuard& guard = screen.Add<TapGuard>();
+    constexpr Vec2 SPENDING = CENTRE + Vec2(0, 400);
     constexpr Vec2 BOARD{100, 100};
-    constexpr double QUICK = 0.3;
-    const auto tapEvery = [&](Vec2 point, double seconds, int count) {
-        for (int tap = 0; tap < count; ++tap) {
-            RunFor(seconds);
-            Tap(point);
-        }
+    constexpr double SHOW_SECONDS = 0.25;
+
+    struct Case {
+        Vec2 point;
+        double every;
+        double readyAfter;
     };
-
-    // A run that began on the board goes on, on empty screen and on the button, after the show.
-    tapEvery(BOARD, QUICK, 3);
-    guard.BeginShow();
-    guard.EndShow();
-    tapEvery(BOARD, QUICK, 1);
-    tapEvery(CENTRE, QUICK, 3);
-    EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(isPressed);
-    EXPECT_FALSE(EventSystem::FindTapPoint(button));
-    RunFor(TapGuard::RUN_GAP_SECONDS - 0.1);
-    EXPECT_FALSE(EventSystem::FindTapPoint(button)) << "a shorter pause does not end the run";
-    RunFor(0.1);
-    ASSERT_TRUE(EventSystem::FindTapPoint(button));
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
-
-    // A finger that never pauses is heard once it has gone on long enough to be tapping at what it sees, by a way on
-    // that answers an insistent finger, and by no other control.
-    for (const bool isInsistent : {false, true}) {
-        SCOPED_TRACE(isInsistent);
-        clicks = 0;
-        if (isInsistent)
-            button.GetNode().Add<TapGuard>().AnswerAnInsistentFinger();
-        RunFor(TapGuard::RUN_GAP_SECONDS);
-        tapEvery(BOARD, QUICK, 3);
+    const Case cases[] = {
+        {CENTRE, 0.3, TapGuard::SEEN_SECONDS},
+        {CENTRE, 0.9, TapGuard::SEEN_SECONDS},
+        {CENTRE, 1.1, TapGuard::SEEN_SECONDS},
+        {SPENDING, 0.3, SHOW_SECONDS + TapGuard::LOOK_SECONDS},
+        {SPENDING, 0.55, SHOW_SECONDS + TapGuard::LOOK_SECONDS},
+    };
+    for (const auto& [point, every, readyAfter] : cases) {
+        SCOPED_TRACE(fmt::format("{} s apart on {}", every, point.y));
+        clicks = spent = 0;
+        for (int tap = 0; tap < 3; ++tap) {
+            Tap(BOARD);
+            RunFor(every);
+        }
+        const double shownAt = Time::RealNow();
         guard.BeginShow();
+        RunFor(SHOW_SECONDS);
         guard.EndShow();
-        const double heededAt = Time::RealNow() + TapGuard::HEEDED_SECONDS;
-        while (Time::RealNow() + QUICK < heededAt - 0.05)
-            tapEvery(CENTRE, QUICK, 1);
-        EXPECT_EQ(clicks, 0);
-        RunFor(heededAt - Time::RealNow());
-        Tap(CENTRE);
-        EXPECT_EQ(clicks, isInsistent ? 1 : 0);
+        double answeredAfter = -1;
+        while (answeredAfter < 0 && Time::RealNow() < shownAt + 5) {
+            RunFor(every);
+            const double tappedAfter = Time::RealNow() - shownAt;
+            Tap(point);
+            if (clicks + spent > 0)
+                answeredAfter = tappedAfter;
+        }
+        EXPECT_GE(answeredAfter, readyAfter);
+        // A tap takes a few frames of its own.
+        EXPECT_LT(answeredAfter, readyAfter + every + 0.1) << "the first tap once it is ready";
     }
-
-    // A run that begins once the node has been seen clicks from its first tap. One that began before, even after the
-    // time a finger takes to aim, never clicks until the player has paused: taking its later taps would play the end
-    // of a sequence whose start was dropped.
-    for (const double firstTap : {TapGuard::REACTION_SECONDS - 0.05, TapGuard::REACTION_SECONDS + 0.05,
-                                  TapGuard::SEEN_SECONDS - 0.02, TapGuard::SEEN_SECONDS + 0.02}) {
-        SCOPED_TRACE(firstTap);
-        clicks = 0;
-        RunFor(TapGuard::RUN_GAP_SECONDS);
-        guard.BeginShow();
-        guard.EndShow();
-        tapEvery(CENTRE, firstTap, 1);
-        tapEvery(CENTRE, QUICK, 3);
-        EXPECT_EQ(clicks, firstTap >= TapGuard::SEEN_SECONDS ? 4 : 0);
-        RunFor(TapGuard::RUN_GAP_SECONDS);
-        Tap(CENTRE);
-        EXPECT_EQ(clicks, firstTap >= TapGuard::SEEN_SECONDS ? 5 : 1);
-    }
-
-    // A run that began while the node was still coming into view, before it could be seen whole, clicks only once the
-    // player has paused.
-    clicks = 0;
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    guard.BeginShow();
-    tapEvery(CENTRE, QUICK, 1);
-    guard.EndShow();
-    tapEvery(CENTRE, QUICK, 5);
-    EXPECT_EQ(clicks, 0);
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(WidgetTest, AClickEndsTheRunSoThatWhatItOpensTakesTheNextDeliberateTap) {
+TEST_F(WidgetTest, TheSecondTapOfADoubleOneLandsOnNothingThatItOpensOrUncovers) {
     Node& popup = Box(canvas, {600, 600});
     Button& inside = CountingButton(Box(popup, {300, 300}));
     TapGuard& guard = popup.Add<TapGuard>();
@@ -259,102 +226,56 @@ TEST_F(WidgetTest, AClickEndsTheRunSoThatWhatItOpensTakesTheNextDeliberateTap) {
     });
     constexpr Vec2 OPENER{540, 260};
 
-    // Taps on what lies below, then one on the button: the popup takes the player's next tap once it has been seen.
-    for (int tap = 0; tap < 3; ++tap) {
-        Tap({100, 100});
-        RunFor(0.3);
-    }
     Tap(OPENER);
     ASSERT_TRUE(popup.IsActiveSelf());
-    RunFor(TapGuard::SEEN_SECONDS + 0.05);
+    RunFor(0.15);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 0);
+    RunFor(TapGuard::SEEN_SECONDS);
     ASSERT_TRUE(EventSystem::FindTapPoint(inside));
     Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 1) << "a refused tap makes the next one wait no longer";
 
-    // The second tap of a double one on the button still comes too soon, and holds back the taps that follow it.
-    popup.SetActive(false);
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    Tap(OPENER);
-    RunFor(0.1);
-    Tap(CENTRE);
-    RunFor(0.3);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(WidgetTest, AControlThatSpendsWaitsForALookAndAnUncoveredNodeForASecondSight) {
-    Node& screen = Box(canvas, {600, 600});
-    CountingButton(Box(screen, {300, 300})).GetNode().Add<TapGuard>().AskForALook();
-    Node& plainNode = Box(screen, {100, 100}, {0, 250});
-    Button& plain = plainNode.Add<Button>();
-    TapGuard& guard = screen.Add<TapGuard>();
-    const auto show = [&] {
-        RunFor(TapGuard::RUN_GAP_SECONDS);
-        guard.BeginShow();
-        guard.EndShow();
-    };
-
-    // A run that begins once the screen can be seen clicks a plain button, but not the one that spends, however long
-    // it goes on.
-    show();
-    RunFor(TapGuard::SEEN_SECONDS + 0.05);
-    EXPECT_TRUE(EventSystem::FindTapPoint(plain));
-    for (const double until = Time::RealNow() + TapGuard::HEEDED_SECONDS + 1; Time::RealNow() < until;) {
-        Tap(CENTRE);
-        RunFor(0.3);
-    }
-    EXPECT_EQ(clicks, 0);
-    RunFor(TapGuard::RUN_GAP_SECONDS);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
-
-    // One that begins after a look clicks it at once.
+    // Uncovered, the node waits to be seen again.
     clicks = 0;
-    show();
-    RunFor(TapGuard::LOOK_SECONDS + 0.05);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 1);
-
-    // Uncovered, the node waits to be seen again, but a run that began before goes on clicking: the player knows it.
-    clicks = 0;
-    show();
-    RunFor(TapGuard::LOOK_SECONDS + 0.05);
-    Tap({100, 100});
-    RunFor(0.3);
     guard.Uncover();
-    EXPECT_FALSE(EventSystem::FindTapPoint(plain));
-    for (int tap = 0; tap < 3; ++tap) {
-        Tap(CENTRE);
-        RunFor(0.3);
-    }
-    EXPECT_EQ(clicks, 1) << "only the third tap, 0.6 s on, comes once the node can be seen";
+    RunFor(0.15);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 0);
+    RunFor(TapGuard::SEEN_SECONDS - 0.15);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(WidgetTest, AControlBesideTheBoardTakesNoPressThatFollowsAnotherTooSoon) {
+TEST_F(WidgetTest, AControlBesideTheBoardTakesNoPressSoonAfterOneOnTheBoard) {
     Button& button = CountingButton(Box(canvas, {300, 300}));
     button.GetNode().Add<TapGuard>().AskForAPause();
     constexpr Vec2 BOARD{500, 500};
     constexpr double STRAY = TapGuard::PAUSE_SECONDS - 0.1;
     constexpr double AIMED = TapGuard::PAUSE_SECONDS + 0.05;
 
-    // From the board, or from the button itself, a press that comes too soon is not taken; one after a short pause is,
-    // and a click lets the next press through at once.
-    const std::pair<Vec2, double> before[] = {{BOARD, STRAY}, {CENTRE, STRAY}, {BOARD, AIMED}, {CENTRE, AIMED}};
-    for (const auto& [point, gap] : before) {
-        clicks = 0;
-        RunFor(TapGuard::RUN_GAP_SECONDS);
+    // Only the press just before counts, and only when it was on the board: a refused press on the button lets the
+    // next one through however soon, and so does a click.
+    struct Case {
+        Vec2 before;
+        double gap;
+        int clicks;
+    };
+    const Case cases[] = {{BOARD, STRAY, 0}, {BOARD, AIMED, 1}, {CENTRE, 0.1, 1}};
+    for (const auto& [before, gap, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} s after a press at {}", gap, before.x));
+        RunFor(1);
         Tap(BOARD);
         RunFor(STRAY);
-        Tap(point);
+        Tap(before);
+        clicks = 0;
         RunFor(gap);
         Tap(CENTRE);
-        EXPECT_EQ(clicks, gap == AIMED ? 1 : 0) << point.x << " " << gap;
+        EXPECT_EQ(clicks, expected);
     }
     clicks = 0;
-    RunFor(TapGuard::RUN_GAP_SECONDS);
     Tap(CENTRE);
-    Tap(CENTRE);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetTest, AToggleReportsOnlyChanges) {

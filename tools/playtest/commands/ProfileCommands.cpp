@@ -3,7 +3,6 @@
 #include "core/config/ShopConfig.h"
 #include "core/flow/GamePlayGroup.h"
 #include "core/hub/StaticObjectsContainer.h"
-#include "engine/canvas/input/EventSystem.h"
 #include "playtest/Script.h"
 
 #include <cctype>
@@ -93,8 +92,6 @@ void StartLevel(Driver& driver, Arguments& arguments) {
         throw Failure("levels count from 1");
 
     GameAccess::GamePlay().ClearCurrentLevel();
-    // As the tap on a level's button would.
-    Engine::EventSystem::EndRun();
     PrepareProfile(static_cast<GameMode>(*mode), level);
     Guarded([] { EventController::RaiseEvent(EventList::GamePlay::NEW_GAME); });
     driver.Step();

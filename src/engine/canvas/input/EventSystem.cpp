@@ -91,13 +91,10 @@ std::vector<EventSystem::Tappable> EventSystem::Tappables() {
 }
 
 TapGuard::Press EventSystem::PressNow() {
-    const double now = Time::RealNow();
-    return Current() ? Current()->PressAt(now) : TapGuard::Press{now, now};
-}
-
-void EventSystem::EndRun() {
+    TapGuard::Press press{Time::RealNow()};
     if (Current())
-        Current()->m_LastPressTime = -std::numeric_limits<double>::infinity();
+        press.boardTime = Current()->m_BoardPressTime;
+    return press;
 }
 
 void EventSystem::Awake() {
@@ -125,15 +122,9 @@ void EventSystem::Step() {
         handler->OnWheel(Input::Wheel());
 }
 
-TapGuard::Press EventSystem::PressAt(double time) const {
-    if (time - m_LastPressTime < TapGuard::RUN_GAP_SECONDS)
-        return {time, m_Press.runTime, m_LastPressTime};
-    return {time, time};
-}
-
 void EventSystem::CountPress() {
-    m_Press = PressAt(Time::RealNow());
-    m_LastPressTime = m_Press.time;
+    m_Press = PressNow();
+    m_BoardPressTime = IsPointerOverUI() ? -std::numeric_limits<double>::infinity() : m_Press.time;
 }
 
 void EventSystem::Press(Vec2 point) {
@@ -166,11 +157,8 @@ void EventSystem::Release(Vec2 point) {
     const Ref<PressHandler> pressed = m_Pressed;
     const bool isOver = pressed && IsStillOver(*pressed, m_PressPoint, point);
     EndPress();
-    if (isOver && Takes(*pressed, m_Press)) {
-        if (TapGuard::AdmitsAsAimed(pressed->GetNode(), m_Press))
-            EndRun();
+    if (isOver && Takes(*pressed, m_Press))
         pressed->OnPointerClick();
-    }
 }
 
 void EventSystem::EndPress() {

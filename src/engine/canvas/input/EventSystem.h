@@ -13,8 +13,7 @@ namespace Engine {
 /// Routes the pointer to the interface: presses, clicks, drags and the wheel. A scene has one. Switching it off ends
 /// the press and the drag in progress, and the interface hears nothing more until it is on again. A control below a
 /// `TapGuard` that holds it back takes no press, and a press that began before the guard let it through never clicks.
-/// Every press of the pointer, on or off, whatever takes it, goes into the run of taps that the guards judge, until one
-/// clicks a control that it was aimed at.
+/// It remembers whether the last press, whatever took it, landed on the board, which is wherever the interface is not.
 class EventSystem : public Component, private System {
 public:
     /// A control that would take a tap now, and a screen point at which it would.
@@ -37,18 +36,14 @@ public:
     /// In hierarchy order.
     static std::vector<Tappable> Tappables();
 
-    /// A press made now, in the run of taps that it would belong to: a run of its own, unless it would follow the last
-    /// press within TapGuard::RUN_GAP_SECONDS and that press clicked nothing.
+    /// A press made now, after the last one.
     static TapGuard::Press PressNow();
-    /// Ends the run of taps, as a click does: the next press, however soon, is aimed at something new.
-    static void EndRun();
 
 private:
     void Awake() override;
     void OnDisable() override;
     void Step() override;
 
-    TapGuard::Press PressAt(double time) const;
     /// For every press, whatever takes it.
     void CountPress();
     void Press(Vec2 point);
@@ -62,8 +57,8 @@ private:
     Vec2 m_PressPoint{0};
     /// The last press: a guard that has come down since it began keeps it from clicking.
     TapGuard::Press m_Press;
-    /// Never, once a click has ended the run.
-    double m_LastPressTime = -std::numeric_limits<double>::infinity();
+    /// When the last press began, if it landed on the board; never, otherwise.
+    double m_BoardPressTime = -std::numeric_limits<double>::infinity();
     bool m_IsDragging = false;
 };
 

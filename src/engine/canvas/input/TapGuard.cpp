@@ -15,9 +15,8 @@ void TapGuard::BeginShow() {
 }
 
 void TapGuard::EndShow() {
-    if (!std::exchange(m_IsShowing, false))
-        return;
-    m_EndedAt = Time::RealNow();
+    if (std::exchange(m_IsShowing, false))
+        m_EndedAt = Time::RealNow();
 }
 
 void TapGuard::Uncover() {
@@ -25,48 +24,34 @@ void TapGuard::Uncover() {
 }
 
 bool TapGuard::Admits(const Node& node, const Press& press) {
-    return Admits(node, press, true);
-}
-
-bool TapGuard::AdmitsAsAimed(const Node& node, const Press& press) {
-    return Admits(node, press, false);
-}
-
-bool TapGuard::Admits(const Node& node, const Press& press, bool mayBeHeeded) {
-    bool isForALook = false;
-    bool isForAnInsistentFinger = false;
-    for (const Node* above = &node; above; above = above->Parent()) {
-        const TapGuard* guard = above->Get<TapGuard>();
-        if (!guard)
-            continue;
-        isForALook = isForALook || guard->m_IsForALook;
-        isForAnInsistentFinger = isForAnInsistentFinger || guard->m_IsForAnInsistentFinger;
-        if (guard->m_IsForAPause && press.time - press.previousTime < PAUSE_SECONDS)
-            return false;
-        if (!guard->AdmitsHere(press, isForALook, mayBeHeeded && isForAnInsistentFinger && !isForALook))
-            return false;
-    }
-    return true;
+    return press.time >= ReadyTime(node, press);
 }
 
 bool TapGuard::AdmitsPressNow(const Node& node) {
     return Admits(node, EventSystem::PressNow());
 }
 
-bool TapGuard::AdmitsHere(const Press& press, bool isForALook, bool mayBeHeeded) const {
-    // A run that began before the node could be seen, or just after its show effect, was not aimed at it. Nor is any
-    // later press of that run, unless the control is a way on and the finger has gone on long enough to be tapping at
-    // it: taking them would play the end of a sequence whose start was dropped, or pay for what was never read.
-    // Presses held back after an uncover are the echo of the tap that closed what lay above, so the run goes on
-    // without them.
-    const double reactionSeconds = isForALook ? LOOK_SECONDS : REACTION_SECONDS;
-    const bool isAimed = press.runTime >= std::max(m_BeganAt + SEEN_SECONDS, m_EndedAt + reactionSeconds);
-    const bool isHeeded = mayBeHeeded && press.time >= m_EndedAt + HEEDED_SECONDS;
-    return press.time >= ReadyTime() && (isAimed || isHeeded);
+double TapGuard::ReadyTime(const Node& node, const Press& press) {
+    double readyTime = -std::numeric_limits<double>::infinity();
+    // What a control asks for applies to the guards of the screens that hold it, which are the ones that show.
+    bool isForALook = false;
+    for (const Node* above = &node; above; above = above->Parent()) {
+        const TapGuard* guard = above->Get<TapGuard>();
+        if (!guard)
+            continue;
+        isForALook = isForALook || guard->m_IsForALook;
+        readyTime = std::max(readyTime, guard->ReadyTimeHere(isForALook));
+        if (guard->m_IsForAPause)
+            readyTime = std::max(readyTime, press.boardTime + PAUSE_SECONDS);
+    }
+    return readyTime;
 }
 
-double TapGuard::ReadyTime() const {
-    return m_IsShowing ? NEVER : std::max({m_EndedAt, m_BeganAt + SEEN_SECONDS, m_UncoveredAt + SEEN_SECONDS});
+double TapGuard::ReadyTimeHere(bool isForALook) const {
+    if (m_IsShowing)
+        return std::numeric_limits<double>::infinity();
+    return std::max({m_EndedAt, m_BeganAt + SEEN_SECONDS, m_UncoveredAt + SEEN_SECONDS,
+                     isForALook ? m_EndedAt + LOOK_SECONDS : m_EndedAt});
 }
 
 } // namespace Engine
