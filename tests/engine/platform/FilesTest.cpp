@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/host/FolderLock.h"
+#include "support/OrdinaryUser.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -123,21 +124,6 @@ TEST(Files, AReplacementGoesPastWhateverStandsInTheWayOfItsDraft) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), kind == Obstacle::FullFolder ? 2 : 1)
             << Named(kind);
     }
-}
-
-/// Runs the work in a child process, as an ordinary user when this is the superuser, whom modes do not stop. The work
-/// gives the exit code.
-int AsOrdinaryUser(const fs::path& folder, const std::function<int()>& work) {
-    constexpr uid_t NOBODY = 65534;
-    const bool isRoot = geteuid() == 0;
-    if (isRoot && chown(folder.c_str(), NOBODY, NOBODY) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(isRoot && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) ? 100 : work());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int Claims(const fs::path& folder) {

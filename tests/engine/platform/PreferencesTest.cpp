@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/host/ScriptedPlatform.h"
+#include "support/OrdinaryUser.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -250,6 +251,51 @@ TEST(Preferences, AKillAtAnyPointOfAFlushLeavesTheOldOrTheNew) {
         EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"})) << file << " " << lastGood;
     }
     Log::SetFilter(LogLevel::Warning);
+}
+
+/// A folder whose path is that long, made of steps that are not.
+fs::path DeepFolder(const fs::path& top, size_t length) {
+    std::string path = top.string();
+    while (path.size() < length)
+        path += "/" + std::string(std::min<size_t>(200, length - path.size() - 1), 'd');
+    fs::create_directories(path);
+    return path;
+}
+
+TEST(Preferences, WhereNoCopyCanBeSetAsideOrNoFileFoundTheFilesStayAsTheyWere) {
+    const TemporaryFolder top;
+    fs::permissions(top.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::tuple<const char*, std::function<fs::path()>, fs::perms> cases[] = {
+        {"no room for the name of a copy", [&] { return DeepFolder(top.Path() / "a", 4068); }, fs::perms::owner_all},
+        {"no room for the last good name", [&] { return DeepFolder(top.Path() / "b", 4070); }, fs::perms::owner_all},
+        {"every name for a copy taken",
+         [&] {
+             for (int number = 1; number <= PreferenceFile::ASIDE_CAP; ++number)
+                 Files::Write(top.Path() / "c" / fmt::format("preferences.unreadable-{}.json", number), "");
+             return top.Path() / "c";
+         },
+         fs::perms::owner_all},
+        {"a folder that cannot be searched", [&] { return top.Path() / "d"; },
+         fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const auto& [name, make, mode] : cases) {
+        fs::create_directories(top.Path() / "c");
+        fs::create_directories(top.Path() / "d");
+        const fs::path folder = make();
+        Files::Write(folder / "preferences.json", "{\"text\": \"lo");
+        const auto files = std::distance(fs::directory_iterator(folder), {});
+        const int outcome = AsOrdinaryUser(folder, [&] {
+            fs::permissions(folder, mode);
+            PreferenceFile file(folder);
+            file.Set("text", "new");
+            file.Flush();
+            return 0;
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(outcome, 0) << name;
+        EXPECT_EQ(Text(folder / "preferences.json"), "{\"text\": \"lo") << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), files) << name;
+    }
 }
 
 TEST(Preferences, ASecondCopyOnTheSameFolderIsRefused) {

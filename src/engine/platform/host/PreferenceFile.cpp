@@ -69,6 +69,15 @@ std::optional<std::pair<PreferenceFile::Values, bool>> ToValues(std::string_view
     return std::pair(std::move(values), matchesDigest);
 }
 
+/// Whether anything stands at the path. When that cannot be told, as in a folder that cannot be searched or at a path
+/// that is too long, the error says why.
+bool IsThere(const fs::path& path, std::error_code& error) {
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::not_found)
+        error.clear();
+    return type != fs::file_type::not_found && !error;
+}
+
 } // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder)
@@ -132,7 +141,9 @@ PreferenceFile::Values& PreferenceFile::Opened() {
     if (std::exchange(m_IsOpen, true))
         return m_Values;
     std::error_code error;
-    const bool hasFile = fs::symlink_status(m_Path, error).type() != fs::file_type::not_found;
+    const bool hasFile = IsThere(m_Path, error);
+    if (error)
+        return Unreachable(m_Path, error);
     // A copy whose entries all read though its digest is off: damage the digest did not show elsewhere, or an older
     // version that kept the digest as a value of its own. Better than nothing when no copy is whole.
     std::optional<Reading> lastResort;
@@ -147,7 +158,10 @@ PreferenceFile::Values& PreferenceFile::Opened() {
         m_ToSetAside.push_back(m_Path);
         lastResort = std::move(reading);
     }
-    if (fs::symlink_status(m_LastGoodPath, error).type() != fs::file_type::not_found) {
+    const bool hasLastGood = IsThere(m_LastGoodPath, error);
+    if (error)
+        return Unreachable(m_LastGoodPath, error);
+    if (hasLastGood) {
         std::optional<Reading> reading = Read(m_LastGoodPath);
         if (reading && reading->matchesDigest) {
             Log::Warning("Using the last good preferences, {}", m_LastGoodPath.string());
@@ -175,8 +189,18 @@ PreferenceFile::Values& PreferenceFile::Opened() {
     return m_Values;
 }
 
+PreferenceFile::Values& PreferenceFile::Unreachable(const fs::path& path, const std::error_code& error) {
+    Log::Error("Cannot tell whether {} is there ({}): the preferences are neither read nor saved", path.string(),
+               error.message());
+    m_IsReachable = false;
+    m_ToSetAside.clear();
+    m_Values.clear();
+    return m_Values;
+}
+
 void PreferenceFile::Flush() {
-    if (!m_Changed)
+    // Values that started empty would take the place of those that could not be read.
+    if (!m_Changed || !m_IsReachable)
         return;
     try {
         for (; !m_ToSetAside.empty(); m_ToSetAside.erase(m_ToSetAside.begin()))
@@ -191,11 +215,24 @@ void PreferenceFile::Flush() {
     }
 }
 
+fs::path PreferenceFile::FreeAsideName() const {
+    for (int number = 1; number <= ASIDE_CAP; ++number) {
+        const fs::path name = m_Path.parent_path() / fmt::format("preferences.unreadable-{}.json", number);
+        std::error_code error;
+        const bool isTaken = IsThere(name, error);
+        // Only a name at which something stands is taken; where that cannot be told, no name will be free.
+        if (error)
+            throw fs::filesystem_error("Cannot find a name for the unreadable preferences", name, error);
+        if (!isTaken)
+            return name;
+    }
+    throw std::system_error(std::make_error_code(std::errc::file_exists),
+                            fmt::format("{} unreadable preferences are kept already", ASIDE_CAP));
+}
+
 fs::path PreferenceFile::SetAside(const fs::path& path) {
+    const fs::path aside = FreeAsideName();
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++number)
-        aside = m_Path.parent_path() / fmt::format("preferences.unreadable-{}.json", number);
     // A second name is better than a move: were the process killed with the file gone, the next start would take
     // that for a new install and never look at the last good one.
     fs::create_hard_link(path, aside, error);
