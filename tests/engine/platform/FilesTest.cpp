@@ -5,7 +5,7 @@
 #include "support/OrdinaryUser.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,6 +153,30 @@ TEST(FolderLock, ASecondCopyIsRefusedEvenWhereTheFolderCannotBeRead) {
         fs::create_directory(folder);
         fs::permissions(folder, mode);
         EXPECT_EQ(AsOrdinaryUser(folder, [&] { return Claims(folder); }), outcome) << static_cast<int>(mode);
+    }
+}
+
+TEST(FolderLock, ASecondCopyIsRefusedWhateverBecameOfTheFolder) {
+    const TemporaryFolder top;
+    const fs::path folder = top.Path() / "data";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"deleted", [&] { fs::remove_all(folder); }},
+        {"moved away", [&] { fs::rename(folder, top.Path() / "moved"); }},
+        {"replaced by a link", [&] { fs::remove_all(folder), fs::create_directory_symlink(top.Path(), folder); }},
+    };
+    for (const auto& [change, make] : changes) {
+        fs::remove_all(top.Path() / "moved");
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        {
+            const FolderLock first(folder, "Game");
+            make();
+            fs::create_directories(folder);
+            EXPECT_THAT([&] { const FolderLock second(folder, "Game"); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")))
+                << change;
+        }
+        EXPECT_NO_THROW(const FolderLock again(folder, "Game")) << change;
     }
 }
 
