@@ -398,6 +398,33 @@ TEST_F(SavingFaults, AProfileEntryThatCannotBeReadIsDamageOfTheWholeFile) {
     }
 }
 
+TEST_F(SavingFaults, AFileWithoutADigestIsAnOlderVersionsOnlyWhereItHoldsTheProfile) {
+    SaveGold(100);
+    Json older = ParseJson(Files::Read(File("preferences.json")).value());
+    older.erase("#digest");
+    Json withoutProfile = older;
+    withoutProfile.erase(ProfileEntryName(File("preferences.json")));
+    SaveGold(200);
+    driver.Quit();
+    const std::string lastGood = Files::Read(File("preferences.last-good.json")).value();
+    // As a version from before the digest wrote it, and two that could pass for such a file.
+    const std::pair<std::string, int> files[] = {{older.dump(), 100}, {"{}", 200}, {withoutProfile.dump(), 200}};
+    for (const auto& [text, gold] : files) {
+        Files::Write(File("preferences.json"), text);
+        Files::Write(File("preferences.last-good.json"), lastGood);
+        for (const fs::path& aside : fs::directory_iterator(platform.dataFolder))
+            if (aside.filename().string().starts_with("preferences.unreadable-"))
+                fs::remove(aside);
+        Start();
+        EXPECT_EQ(PlayerData().gold, gold) << text;
+        EXPECT_EQ(Files::Read(File("preferences.unreadable-1.json")), gold == 200 ? std::optional(text) : std::nullopt)
+            << text;
+        EXPECT_EQ(GoldAfterRestart(), gold) << text;
+        EXPECT_FALSE(IsShown("PopUpSaveLost")) << text;
+        driver.Quit();
+    }
+}
+
 TEST_F(SavingFaults, WithBothCopiesDamagedANewGameBeginsAndThePlayerIsToldOnce) {
     SaveGold(100);
     SaveGold(200);

@@ -22,12 +22,13 @@ void Store(const fs::path& folder, const std::string& text) {
     file.Flush();
 }
 
-/// Entries named "checked" must hold "whole".
+/// Entries named "checked" must hold "whole", and a file without a digest an entry named "text".
 std::string Stored(const fs::path& folder, Preferences::Recovery* recovery = nullptr) {
     PreferenceFile file(folder);
     file.SetEntryCheck([](std::string_view key, const Preferences::Value& value) {
         return key != "checked" || value == Preferences::Value("whole");
     });
+    file.SetOlderFileMark([](std::string_view key, const Preferences::Value&) { return key == "text"; });
     if (recovery)
         *recovery = file.Recovery();
     return file.Find("text") ? std::get<std::string>(*file.Find("text")) : "(none)";
@@ -138,11 +139,25 @@ TEST(Preferences, WhenNoCopyMatchesItsDigestOneWhoseEntriesAllReadIsUsed) {
     EXPECT_TRUE(recovery.startedAfresh);
 }
 
-TEST(Preferences, AFileFromBeforeTheDigestIsRead) {
-    const TemporaryFolder folder;
-    Files::Write(folder.Path() / "preferences.json", R"({"text": "old", "checked": "whole", "nan": null})");
-    EXPECT_EQ(Stored(folder.Path()), "old");
-    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.unreadable-1.json"));
+TEST(Preferences, AFileWithoutADigestIsReadOnlyWhereItHoldsWhatFilesFromBeforeTheDigestHeld) {
+    const std::pair<const char*, const char*> files[] = {
+        {R"({"text": "old", "checked": "whole", "nan": null})", "old"},
+        {"{}", "good"},
+        {R"({"checked": "whole"})", "good"},
+    };
+    for (const auto& [text, outcome] : files) {
+        const TemporaryFolder folder;
+        Store(folder.Path(), "good");
+        Store(folder.Path(), "lost");
+        Files::Write(folder.Path() / "preferences.json", text);
+        Preferences::Recovery recovery;
+        EXPECT_EQ(Stored(folder.Path(), &recovery), outcome) << text;
+        const bool isDamage = std::string_view(outcome) == "good";
+        EXPECT_EQ(recovery.setAside.size(), isDamage ? 1u : 0u) << text;
+        EXPECT_EQ(Text(folder.Path() / "preferences.unreadable-1.json"), isDamage ? text : "(missing)") << text;
+        // The damage never takes the last good one's place.
+        EXPECT_EQ(Stored(folder.Path()), outcome) << text;
+    }
 }
 
 TEST(Preferences, WhenTheLastGoodFileIsDamagedTooBothAreKeptAsideAndTheValuesStartAnew) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -41,19 +42,24 @@ std::string ToText(const PreferenceFile::Values& values) {
     return object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
-/// The values, and whether they match the file's digest. A file from before the digest is judged by its entries alone.
-std::optional<std::pair<PreferenceFile::Values, bool>> ToValues(std::string_view text) {
+struct Parsed {
+    PreferenceFile::Values values;
+    /// None in a file from before the digest.
+    std::optional<std::string> digest;
+};
+
+std::optional<Parsed> ToValues(std::string_view text) {
     auto object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object())
         return std::nullopt;
-    std::optional<std::string> digest;
+    Parsed parsed;
     if (const auto found = object.find(DIGEST_KEY); found != object.end()) {
         if (!found->is_string())
             return std::nullopt;
-        digest = found->get<std::string>();
+        parsed.digest = found->get<std::string>();
         object.erase(found);
     }
-    PreferenceFile::Values values;
+    PreferenceFile::Values& values = parsed.values;
     for (const auto& [key, value] : object.items())
         if (value.is_number_integer())
             values[key] = value.get<int>();
@@ -65,8 +71,7 @@ std::optional<std::pair<PreferenceFile::Values, bool>> ToValues(std::string_view
             values[key] = std::numeric_limits<float>::quiet_NaN();
         else
             return std::nullopt;
-    const bool matchesDigest = !digest || *digest == Digest(ToObject(values));
-    return std::pair(std::move(values), matchesDigest);
+    return parsed;
 }
 
 /// Whether anything stands at the path. When that cannot be told, as in a folder that cannot be searched or at a path
@@ -87,6 +92,12 @@ void PreferenceFile::SetEntryCheck(Preferences::EntryCheck check) {
     if (m_IsOpen)
         Log::Error("The preferences were read before their entries could be checked");
     m_Check = std::move(check);
+}
+
+void PreferenceFile::SetOlderFileMark(Preferences::EntryCheck isMark) {
+    if (m_IsOpen)
+        Log::Error("The preferences were read before files of older versions could be told");
+    m_OlderFileMark = std::move(isMark);
 }
 
 const Preferences::Recovery& PreferenceFile::Recovery() {
@@ -124,17 +135,25 @@ std::optional<PreferenceFile::Reading> PreferenceFile::Read(const fs::path& path
                    start->second, SIZE_CAP);
         return std::nullopt;
     }
-    auto values = ToValues(start->first);
-    if (!values)
+    auto parsed = ToValues(start->first);
+    if (!parsed)
         return std::nullopt;
-    for (const auto& [key, value] : values->first)
+    for (const auto& [key, value] : parsed->values)
         if (m_Check && !m_Check(key, value)) {
             Log::Error("{} holds an entry that cannot be read: {}", path.string(), key);
             return std::nullopt;
         }
-    if (!values->second)
+    // Without the mark, a file emptied or cut down to a few entries would pass for an older version's whole file.
+    if (!parsed->digest && m_OlderFileMark && std::ranges::none_of(parsed->values, [this](const auto& entry) {
+            return m_OlderFileMark(entry.first, entry.second);
+        })) {
+        Log::Error("{} has no digest, and lacks what the files of older versions held", path.string());
+        return std::nullopt;
+    }
+    const bool matchesDigest = !parsed->digest || *parsed->digest == Digest(ToObject(parsed->values));
+    if (!matchesDigest)
         Log::Error("{} does not match its digest", path.string());
-    return Reading{std::move(values->first), std::move(start->first), values->second};
+    return Reading{std::move(parsed->values), std::move(start->first), matchesDigest};
 }
 
 PreferenceFile::Values& PreferenceFile::Opened() {

@@ -33,6 +33,8 @@ public:
 
     /// Applies to the reading of the file, and so has to come before the first access.
     void SetEntryCheck(Preferences::EntryCheck check);
+    /// Likewise.
+    void SetOlderFileMark(Preferences::EntryCheck isMark);
     const Preferences::Recovery& Recovery();
 
     const Value* Find(std::string_view key);
@@ -63,6 +65,7 @@ private:
     std::filesystem::path m_Path;
     std::filesystem::path m_LastGoodPath;
     Preferences::EntryCheck m_Check;
+    Preferences::EntryCheck m_OlderFileMark;
     bool m_IsOpen = false;
     bool m_IsReachable = true;
     Values m_Values;
