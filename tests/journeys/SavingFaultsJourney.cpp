@@ -35,13 +35,18 @@ namespace Files = Engine::Files;
 using Engine::TemporaryFolder;
 using Playtest::Failure;
 
-/// The release game beside this program, with no display and no sound device, saving under `home`.
+/// The release game beside this program, with no display and no sound device.
 class GameProcess {
 public:
-    explicit GameProcess(const fs::path& home) {
+    /// Saving under `home`.
+    explicit GameProcess(const fs::path& home) : GameProcess(std::vector{"XDG_DATA_HOME=" + home.string()}) {}
+
+    /// With those variables over this process's own, writing what it prints to `output`, in `workingFolder` unless
+    /// that is empty.
+    explicit GameProcess(std::vector<std::string> variables, const fs::path& output = "/dev/null",
+                         const fs::path& workingFolder = {}) {
         const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "zoomjam").string();
-        std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                              "XDG_DATA_HOME=" + home.string()};
+        variables.insert(variables.begin(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
         for (char** variable = environ; *variable; ++variable)
             variables.emplace_back(*variable);
         std::vector<char*> environment;
@@ -51,8 +56,10 @@ public:
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (!workingFolder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
         char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
         const int error = posix_spawn(&m_Id, program.c_str(), &actions, nullptr, arguments, environment.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -66,6 +73,8 @@ public:
     void Terminate() const;
     /// Whether the game ends within that many seconds.
     bool Ends(int seconds);
+    /// Once it has ended.
+    int ExitCode() const { return WIFEXITED(m_Status) ? WEXITSTATUS(m_Status) : -1; }
 
     void Kill() {
         if (m_Id <= 0)
@@ -77,6 +86,7 @@ public:
 
 private:
     pid_t m_Id = 0;
+    int m_Status = 0;
 };
 
 /// Returns once the watch reports one of the events for a file of that name.
@@ -99,7 +109,7 @@ void GameProcess::Terminate() const {
 
 bool GameProcess::Ends(int seconds) {
     for (int tries = seconds * 100; tries > 0; --tries, usleep(10'000))
-        if (waitpid(m_Id, nullptr, WNOHANG) == m_Id) {
+        if (waitpid(m_Id, &m_Status, WNOHANG) == m_Id) {
             m_Id = 0;
             return true;
         }
@@ -188,6 +198,33 @@ TEST(DataFolderFaults, PipesInPlaceOfItsFilesNeitherHoldUpNorEndTheGame) {
     EXPECT_GT(NextStart(folder).storedSession, 0);
     for (const char* name : pipes)
         EXPECT_TRUE(fs::is_fifo(folder / name) || std::string_view(name) == "preferences.json.new") << name;
+}
+
+/// Whether something is at the path within 20 seconds.
+bool Appears(const fs::path& path) {
+    for (int tries = 2000; tries > 0; --tries, usleep(10'000))
+        if (fs::exists(path))
+            return true;
+    return false;
+}
+
+TEST(DataFolderFaults, AnEmptyOrRelativeDataHomeCountsAsUnsetAndARelativeHomeIsRefused) {
+    const TemporaryFolder home;
+    // Where the game is started from, which nothing may be saved under.
+    const TemporaryFolder here;
+    for (const char* dataHome : {"XDG_DATA_HOME=", "XDG_DATA_HOME=saves"}) {
+        GameProcess game(std::vector<std::string>{dataHome, "HOME=" + home.Path().string()}, "/dev/null", here.Path());
+        EXPECT_TRUE(Appears(home.Path() / ".local/share/Zoomjam/preferences.json")) << dataHome;
+        game.Terminate();
+        EXPECT_TRUE(game.Ends(20)) << dataHome;
+        fs::remove_all(home.Path() / ".local");
+    }
+    const fs::path output = home.Path() / "output.txt";
+    GameProcess game(std::vector<std::string>{"XDG_DATA_HOME=", "HOME=player"}, output, here.Path());
+    ASSERT_TRUE(game.Ends(20));
+    EXPECT_EQ(game.ExitCode(), EXIT_FAILURE);
+    EXPECT_EQ(Files::Read(output), "error: There is no folder to save in: HOME is not an absolute path: player\n");
+    EXPECT_TRUE(fs::is_empty(here.Path()));
 }
 
 class SavingFaults : public Journey, public GameAccess {
@@ -358,6 +395,33 @@ TEST_F(SavingFaults, AProfileEntryThatCannotBeReadIsDamageOfTheWholeFile) {
         EXPECT_EQ(GoldAfterRestart(), gold + 1) << "damage " << damage;
         EXPECT_FALSE(IsShown("PopUpSaveLost"));
         gold += 100;
+    }
+}
+
+TEST_F(SavingFaults, AFileWithoutADigestIsAnOlderVersionsOnlyWhereItHoldsTheProfile) {
+    SaveGold(100);
+    Json older = ParseJson(Files::Read(File("preferences.json")).value());
+    older.erase("#digest");
+    Json withoutProfile = older;
+    withoutProfile.erase(ProfileEntryName(File("preferences.json")));
+    SaveGold(200);
+    driver.Quit();
+    const std::string lastGood = Files::Read(File("preferences.last-good.json")).value();
+    // As a version from before the digest wrote it, and two that could pass for such a file.
+    const std::pair<std::string, int> files[] = {{older.dump(), 100}, {"{}", 200}, {withoutProfile.dump(), 200}};
+    for (const auto& [text, gold] : files) {
+        Files::Write(File("preferences.json"), text);
+        Files::Write(File("preferences.last-good.json"), lastGood);
+        for (const fs::path& aside : fs::directory_iterator(platform.dataFolder))
+            if (aside.filename().string().starts_with("preferences.unreadable-"))
+                fs::remove(aside);
+        Start();
+        EXPECT_EQ(PlayerData().gold, gold) << text;
+        EXPECT_EQ(Files::Read(File("preferences.unreadable-1.json")), gold == 200 ? std::optional(text) : std::nullopt)
+            << text;
+        EXPECT_EQ(GoldAfterRestart(), gold) << text;
+        EXPECT_FALSE(IsShown("PopUpSaveLost")) << text;
+        driver.Quit();
     }
 }
 

@@ -50,6 +50,9 @@ void DataController::BehaviourQuitApp() {
 
 void DataController::ExpectStoredRecords() {
     ExpectStoredRecord<PlayerSecret>(PLAYER_DATA_KEY);
+    // An older file without the profile has no progress to lose by being set aside; taking a damaged one for such a
+    // file would put a new profile in place of the last good one.
+    SecurityPrefs::ExpectInOlderFiles(PLAYER_DATA_KEY);
     ExpectStoredRecord<UserVersionData>(UserVersionData::KEY);
 }
 

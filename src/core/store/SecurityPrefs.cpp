@@ -5,9 +5,11 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Global.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace Vorn::SecurityPrefs {
 namespace {
@@ -93,6 +95,8 @@ std::optional<std::string> ReadEntry(std::string_view entry) {
 struct Records {
     std::map<std::string, std::function<bool(std::string_view)>, std::less<>> byKey;
     std::map<std::string, std::function<bool(std::string_view)>, std::less<>> byEntryName;
+    /// Those that every file from before the digest held.
+    std::set<std::string, std::less<>> inOlderFiles;
 };
 
 /// Any entry whose name is a hash belongs to this store.
@@ -112,6 +116,13 @@ bool IsWholeEntry(std::string_view name, const Preferences::Value& value) {
     return reader == records.byEntryName.end() || text->empty() || reader->second(*text);
 }
 
+bool IsOlderFileMark(std::string_view name, const Preferences::Value& value) {
+    const auto& keys = Global<Records>().inOlderFiles;
+    const auto* entry = std::get_if<std::string>(&value);
+    return entry && std::ranges::any_of(keys, [&](const std::string& key) { return name == EntryName(key); }) &&
+           !ReadEntry(*entry).value_or("").empty();
+}
+
 template <class Number>
 Number GetNumber(std::string_view key, Number number) {
     Value(number).Parse(GetSecurityValue(key));
@@ -129,6 +140,11 @@ void ExpectRecord(std::string_view key, std::function<bool(std::string_view valu
     Records& records = Global<Records>();
     records.byKey.insert_or_assign(std::string(key), std::move(canRead));
     records.byEntryName.clear();
+}
+
+void ExpectInOlderFiles(std::string_view key) {
+    Global<Records>().inOlderFiles.emplace(key);
+    Preferences::SetOlderFileMark(IsOlderFileMark);
 }
 
 void SetSecurityValue(std::string_view key, std::string_view value) {

@@ -18,6 +18,9 @@ void LoadSecrets();
 /// Makes a stored value under the key that the reader refuses count as damage of the whole file too. Has to come
 /// before the first value is read or written.
 void ExpectRecord(std::string_view key, std::function<bool(std::string_view value)> canRead);
+/// Makes a file without a digest, as versions before it wrote, count as theirs only where it holds a value under the
+/// key; any other such file is damage too. Has to come before the first value is read or written.
+void ExpectInOlderFiles(std::string_view key);
 
 void SetSecurityValue(std::string_view key, std::string_view value);
 std::string GetSecurityValue(std::string_view key);

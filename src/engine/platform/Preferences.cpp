@@ -57,6 +57,10 @@ void Preferences::SetEntryCheck(EntryCheck check) {
     File().SetEntryCheck(std::move(check));
 }
 
+void Preferences::SetOlderFileMark(EntryCheck isMark) {
+    File().SetOlderFileMark(std::move(isMark));
+}
+
 const Preferences::Recovery& Preferences::GetRecovery() {
     return File().Recovery();
 }

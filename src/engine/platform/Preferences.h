@@ -26,6 +26,10 @@ struct Recovery {
 
 /// Has to come before the first value is read or written, since the file is read then.
 void SetEntryCheck(EntryCheck check);
+/// Tells an entry that every file of a version from before the file's digest held. A file without a digest that holds
+/// no such entry is not one of theirs but damage, and unreadable. Without it, every such file whose entries read is
+/// taken. Has to come before the first value is read or written.
+void SetOlderFileMark(EntryCheck isMark);
 const Recovery& GetRecovery();
 
 int GetInt(std::string_view key, int fallback = 0);

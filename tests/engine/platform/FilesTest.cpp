@@ -2,9 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/host/FolderLock.h"
+#include "support/OrdinaryUser.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,21 +126,6 @@ TEST(Files, AReplacementGoesPastWhateverStandsInTheWayOfItsDraft) {
     }
 }
 
-/// Runs the work in a child process, as an ordinary user when this is the superuser, whom modes do not stop. The work
-/// gives the exit code.
-int AsOrdinaryUser(const fs::path& folder, const std::function<int()>& work) {
-    constexpr uid_t NOBODY = 65534;
-    const bool isRoot = geteuid() == 0;
-    if (isRoot && chown(folder.c_str(), NOBODY, NOBODY) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(isRoot && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) ? 100 : work());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 int Claims(const fs::path& folder) {
     try {
         const FolderLock first(folder, "Game");
@@ -167,6 +153,30 @@ TEST(FolderLock, ASecondCopyIsRefusedEvenWhereTheFolderCannotBeRead) {
         fs::create_directory(folder);
         fs::permissions(folder, mode);
         EXPECT_EQ(AsOrdinaryUser(folder, [&] { return Claims(folder); }), outcome) << static_cast<int>(mode);
+    }
+}
+
+TEST(FolderLock, ASecondCopyIsRefusedWhateverBecameOfTheFolder) {
+    const TemporaryFolder top;
+    const fs::path folder = top.Path() / "data";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"deleted", [&] { fs::remove_all(folder); }},
+        {"moved away", [&] { fs::rename(folder, top.Path() / "moved"); }},
+        {"replaced by a link", [&] { fs::remove_all(folder), fs::create_directory_symlink(top.Path(), folder); }},
+    };
+    for (const auto& [change, make] : changes) {
+        fs::remove_all(top.Path() / "moved");
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        {
+            const FolderLock first(folder, "Game");
+            make();
+            fs::create_directories(folder);
+            EXPECT_THAT([&] { const FolderLock second(folder, "Game"); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")))
+                << change;
+        }
+        EXPECT_NO_THROW(const FolderLock again(folder, "Game")) << change;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/host/ScriptedPlatform.h"
+#include "support/OrdinaryUser.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -21,12 +22,13 @@ void Store(const fs::path& folder, const std::string& text) {
     file.Flush();
 }
 
-/// Entries named "checked" must hold "whole".
+/// Entries named "checked" must hold "whole", and a file without a digest an entry named "text".
 std::string Stored(const fs::path& folder, Preferences::Recovery* recovery = nullptr) {
     PreferenceFile file(folder);
     file.SetEntryCheck([](std::string_view key, const Preferences::Value& value) {
         return key != "checked" || value == Preferences::Value("whole");
     });
+    file.SetOlderFileMark([](std::string_view key, const Preferences::Value&) { return key == "text"; });
     if (recovery)
         *recovery = file.Recovery();
     return file.Find("text") ? std::get<std::string>(*file.Find("text")) : "(none)";
@@ -137,11 +139,25 @@ TEST(Preferences, WhenNoCopyMatchesItsDigestOneWhoseEntriesAllReadIsUsed) {
     EXPECT_TRUE(recovery.startedAfresh);
 }
 
-TEST(Preferences, AFileFromBeforeTheDigestIsRead) {
-    const TemporaryFolder folder;
-    Files::Write(folder.Path() / "preferences.json", R"({"text": "old", "checked": "whole", "nan": null})");
-    EXPECT_EQ(Stored(folder.Path()), "old");
-    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.unreadable-1.json"));
+TEST(Preferences, AFileWithoutADigestIsReadOnlyWhereItHoldsWhatFilesFromBeforeTheDigestHeld) {
+    const std::pair<const char*, const char*> files[] = {
+        {R"({"text": "old", "checked": "whole", "nan": null})", "old"},
+        {"{}", "good"},
+        {R"({"checked": "whole"})", "good"},
+    };
+    for (const auto& [text, outcome] : files) {
+        const TemporaryFolder folder;
+        Store(folder.Path(), "good");
+        Store(folder.Path(), "lost");
+        Files::Write(folder.Path() / "preferences.json", text);
+        Preferences::Recovery recovery;
+        EXPECT_EQ(Stored(folder.Path(), &recovery), outcome) << text;
+        const bool isDamage = std::string_view(outcome) == "good";
+        EXPECT_EQ(recovery.setAside.size(), isDamage ? 1u : 0u) << text;
+        EXPECT_EQ(Text(folder.Path() / "preferences.unreadable-1.json"), isDamage ? text : "(missing)") << text;
+        // The damage never takes the last good one's place.
+        EXPECT_EQ(Stored(folder.Path()), outcome) << text;
+    }
 }
 
 TEST(Preferences, WhenTheLastGoodFileIsDamagedTooBothAreKeptAsideAndTheValuesStartAnew) {
@@ -250,6 +266,51 @@ TEST(Preferences, AKillAtAnyPointOfAFlushLeavesTheOldOrTheNew) {
         EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"})) << file << " " << lastGood;
     }
     Log::SetFilter(LogLevel::Warning);
+}
+
+/// A folder whose path is that long, made of steps that are not.
+fs::path DeepFolder(const fs::path& top, size_t length) {
+    std::string path = top.string();
+    while (path.size() < length)
+        path += "/" + std::string(std::min<size_t>(200, length - path.size() - 1), 'd');
+    fs::create_directories(path);
+    return path;
+}
+
+TEST(Preferences, WhereNoCopyCanBeSetAsideOrNoFileFoundTheFilesStayAsTheyWere) {
+    const TemporaryFolder top;
+    fs::permissions(top.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::tuple<const char*, std::function<fs::path()>, fs::perms> cases[] = {
+        {"no room for the name of a copy", [&] { return DeepFolder(top.Path() / "a", 4068); }, fs::perms::owner_all},
+        {"no room for the last good name", [&] { return DeepFolder(top.Path() / "b", 4070); }, fs::perms::owner_all},
+        {"every name for a copy taken",
+         [&] {
+             for (int number = 1; number <= PreferenceFile::ASIDE_CAP; ++number)
+                 Files::Write(top.Path() / "c" / fmt::format("preferences.unreadable-{}.json", number), "");
+             return top.Path() / "c";
+         },
+         fs::perms::owner_all},
+        {"a folder that cannot be searched", [&] { return top.Path() / "d"; },
+         fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const auto& [name, make, mode] : cases) {
+        fs::create_directories(top.Path() / "c");
+        fs::create_directories(top.Path() / "d");
+        const fs::path folder = make();
+        Files::Write(folder / "preferences.json", "{\"text\": \"lo");
+        const auto files = std::distance(fs::directory_iterator(folder), {});
+        const int outcome = AsOrdinaryUser(folder, [&] {
+            fs::permissions(folder, mode);
+            PreferenceFile file(folder);
+            file.Set("text", "new");
+            file.Flush();
+            return 0;
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(outcome, 0) << name;
+        EXPECT_EQ(Text(folder / "preferences.json"), "{\"text\": \"lo") << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), files) << name;
+    }
 }
 
 TEST(Preferences, ASecondCopyOnTheSameFolderIsRefused) {

@@ -2,11 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/host/DataFolder.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <random>
 #include <sys/utsname.h>
@@ -29,13 +31,6 @@ constexpr Rumble RUMBLES[] = {{0, 0.3f, 30},    {0.3f, 0.7f, 160}, {0.6f, 0.4f, 
                               {0.1f, 0.3f, 40}, {0.4f, 0.5f, 70},  {1, 0.7f, 140},    {0.3f, 1, 40},
                               {0.35f, 0, 130},  {0.5f, 0.5f, 100}, {0, 0, 0}};
 static_assert(std::size(RUMBLES) == static_cast<size_t>(HapticPattern::None) + 1);
-
-std::filesystem::path UserDataFolder(const Product& product) {
-    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, product.name.c_str()), SDL_free);
-    if (!path)
-        throw std::runtime_error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
-    return std::filesystem::path(path.get()).parent_path();
-}
 
 std::string SystemLanguage() {
     constexpr std::pair<std::string_view, const char*> NAMES[] = {
@@ -76,7 +71,7 @@ Display FitPortrait(int surfaceWidth, int surfaceHeight) {
 }
 
 DesktopPlatform::DesktopPlatform(const Product& identity, bool isEditor)
-    : Platform(identity, UserDataFolder(identity)),
+    : Platform(identity, DataFolder::ForUser(identity.name, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
       m_Window(GlWindow::Kind::Desktop, identity.name.c_str(), WINDOW_WIDTH, WINDOW_HEIGHT) {
     utsname system{};
     uname(&system);

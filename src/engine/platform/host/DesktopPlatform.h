@@ -15,7 +15,8 @@ Display FitPortrait(int surfaceWidth, int surfaceHeight);
 /// rumble in place of a phone.
 class DesktopPlatform : public Platform {
 public:
-    /// Throws std::runtime_error when there is no display, or when another copy is running.
+    /// Throws std::runtime_error when there is no display, when the data folder cannot be found or used, or when
+    /// another copy is running.
     DesktopPlatform(const Product& identity, bool isEditor);
     ~DesktopPlatform() override;
 

@@ -1,5 +1,7 @@
 #include "engine/platform/host/Platform.h"
 
+#include "engine/platform/host/DataFolder.h"
+
 #include <stdexcept>
 
 namespace Engine {
@@ -7,16 +9,16 @@ namespace {
 
 Platform* s_Current = nullptr;
 
-std::filesystem::path Created(std::filesystem::path folder) {
-    std::filesystem::create_directories(folder);
+std::filesystem::path Prepared(std::filesystem::path folder, const std::string& productName) {
+    DataFolder::Prepare(folder, productName);
     return folder;
 }
 
 } // namespace
 
 Platform::Platform(Product identity, std::filesystem::path folder)
-    : dataFolder(Created(std::move(folder))), m_Lock(dataFolder, identity.name), product(std::move(identity)),
-      preferences(dataFolder) {
+    : dataFolder(Prepared(std::move(folder), identity.name)), m_Lock(dataFolder, identity.name),
+      product(std::move(identity)), preferences(dataFolder) {
     if (s_Current)
         throw std::logic_error("There is a platform already");
     s_Current = this;

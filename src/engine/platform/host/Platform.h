@@ -82,7 +82,8 @@ public:
     virtual void ComposeMail(const Mail& mail) = 0;
 
 protected:
-    /// Makes the data folder and claims it; throws std::runtime_error when another copy is using it.
+    /// Makes the data folder and claims it; throws std::runtime_error, in one line, when the folder cannot be used or
+    /// another copy is using it.
     Platform(Product identity, std::filesystem::path folder);
 };
 

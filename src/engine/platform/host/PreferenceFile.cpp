@@ -4,6 +4,7 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -41,19 +42,24 @@ std::string ToText(const PreferenceFile::Values& values) {
     return object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
-/// The values, and whether they match the file's digest. A file from before the digest is judged by its entries alone.
-std::optional<std::pair<PreferenceFile::Values, bool>> ToValues(std::string_view text) {
+struct Parsed {
+    PreferenceFile::Values values;
+    /// None in a file from before the digest.
+    std::optional<std::string> digest;
+};
+
+std::optional<Parsed> ToValues(std::string_view text) {
     auto object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object())
         return std::nullopt;
-    std::optional<std::string> digest;
+    Parsed parsed;
     if (const auto found = object.find(DIGEST_KEY); found != object.end()) {
         if (!found->is_string())
             return std::nullopt;
-        digest = found->get<std::string>();
+        parsed.digest = found->get<std::string>();
         object.erase(found);
     }
-    PreferenceFile::Values values;
+    PreferenceFile::Values& values = parsed.values;
     for (const auto& [key, value] : object.items())
         if (value.is_number_integer())
             values[key] = value.get<int>();
@@ -65,8 +71,16 @@ std::optional<std::pair<PreferenceFile::Values, bool>> ToValues(std::string_view
             values[key] = std::numeric_limits<float>::quiet_NaN();
         else
             return std::nullopt;
-    const bool matchesDigest = !digest || *digest == Digest(ToObject(values));
-    return std::pair(std::move(values), matchesDigest);
+    return parsed;
+}
+
+/// Whether anything stands at the path. When that cannot be told, as in a folder that cannot be searched or at a path
+/// that is too long, the error says why.
+bool IsThere(const fs::path& path, std::error_code& error) {
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::not_found)
+        error.clear();
+    return type != fs::file_type::not_found && !error;
 }
 
 } // namespace
@@ -78,6 +92,12 @@ void PreferenceFile::SetEntryCheck(Preferences::EntryCheck check) {
     if (m_IsOpen)
         Log::Error("The preferences were read before their entries could be checked");
     m_Check = std::move(check);
+}
+
+void PreferenceFile::SetOlderFileMark(Preferences::EntryCheck isMark) {
+    if (m_IsOpen)
+        Log::Error("The preferences were read before files of older versions could be told");
+    m_OlderFileMark = std::move(isMark);
 }
 
 const Preferences::Recovery& PreferenceFile::Recovery() {
@@ -115,24 +135,34 @@ std::optional<PreferenceFile::Reading> PreferenceFile::Read(const fs::path& path
                    start->second, SIZE_CAP);
         return std::nullopt;
     }
-    auto values = ToValues(start->first);
-    if (!values)
+    auto parsed = ToValues(start->first);
+    if (!parsed)
         return std::nullopt;
-    for (const auto& [key, value] : values->first)
+    for (const auto& [key, value] : parsed->values)
         if (m_Check && !m_Check(key, value)) {
             Log::Error("{} holds an entry that cannot be read: {}", path.string(), key);
             return std::nullopt;
         }
-    if (!values->second)
+    // Without the mark, a file emptied or cut down to a few entries would pass for an older version's whole file.
+    if (!parsed->digest && m_OlderFileMark && std::ranges::none_of(parsed->values, [this](const auto& entry) {
+            return m_OlderFileMark(entry.first, entry.second);
+        })) {
+        Log::Error("{} has no digest, and lacks what the files of older versions held", path.string());
+        return std::nullopt;
+    }
+    const bool matchesDigest = !parsed->digest || *parsed->digest == Digest(ToObject(parsed->values));
+    if (!matchesDigest)
         Log::Error("{} does not match its digest", path.string());
-    return Reading{std::move(values->first), std::move(start->first), values->second};
+    return Reading{std::move(parsed->values), std::move(start->first), matchesDigest};
 }
 
 PreferenceFile::Values& PreferenceFile::Opened() {
     if (std::exchange(m_IsOpen, true))
         return m_Values;
     std::error_code error;
-    const bool hasFile = fs::symlink_status(m_Path, error).type() != fs::file_type::not_found;
+    const bool hasFile = IsThere(m_Path, error);
+    if (error)
+        return Unreachable(m_Path, error);
     // A copy whose entries all read though its digest is off: damage the digest did not show elsewhere, or an older
     // version that kept the digest as a value of its own. Better than nothing when no copy is whole.
     std::optional<Reading> lastResort;
@@ -147,7 +177,10 @@ PreferenceFile::Values& PreferenceFile::Opened() {
         m_ToSetAside.push_back(m_Path);
         lastResort = std::move(reading);
     }
-    if (fs::symlink_status(m_LastGoodPath, error).type() != fs::file_type::not_found) {
+    const bool hasLastGood = IsThere(m_LastGoodPath, error);
+    if (error)
+        return Unreachable(m_LastGoodPath, error);
+    if (hasLastGood) {
         std::optional<Reading> reading = Read(m_LastGoodPath);
         if (reading && reading->matchesDigest) {
             Log::Warning("Using the last good preferences, {}", m_LastGoodPath.string());
@@ -175,8 +208,18 @@ PreferenceFile::Values& PreferenceFile::Opened() {
     return m_Values;
 }
 
+PreferenceFile::Values& PreferenceFile::Unreachable(const fs::path& path, const std::error_code& error) {
+    Log::Error("Cannot tell whether {} is there ({}): the preferences are neither read nor saved", path.string(),
+               error.message());
+    m_IsReachable = false;
+    m_ToSetAside.clear();
+    m_Values.clear();
+    return m_Values;
+}
+
 void PreferenceFile::Flush() {
-    if (!m_Changed)
+    // Values that started empty would take the place of those that could not be read.
+    if (!m_Changed || !m_IsReachable)
         return;
     try {
         for (; !m_ToSetAside.empty(); m_ToSetAside.erase(m_ToSetAside.begin()))
@@ -191,11 +234,24 @@ void PreferenceFile::Flush() {
     }
 }
 
+fs::path PreferenceFile::FreeAsideName() const {
+    for (int number = 1; number <= ASIDE_CAP; ++number) {
+        const fs::path name = m_Path.parent_path() / fmt::format("preferences.unreadable-{}.json", number);
+        std::error_code error;
+        const bool isTaken = IsThere(name, error);
+        // Only a name at which something stands is taken; where that cannot be told, no name will be free.
+        if (error)
+            throw fs::filesystem_error("Cannot find a name for the unreadable preferences", name, error);
+        if (!isTaken)
+            return name;
+    }
+    throw std::system_error(std::make_error_code(std::errc::file_exists),
+                            fmt::format("{} unreadable preferences are kept already", ASIDE_CAP));
+}
+
 fs::path PreferenceFile::SetAside(const fs::path& path) {
+    const fs::path aside = FreeAsideName();
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++number)
-        aside = m_Path.parent_path() / fmt::format("preferences.unreadable-{}.json", number);
     // A second name is better than a move: were the process killed with the file gone, the next start would take
     // that for a new install and never look at the last good one.
     fs::create_hard_link(path, aside, error);

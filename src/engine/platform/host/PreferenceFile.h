@@ -17,7 +17,8 @@ namespace Engine {
 /// had the chance to say what a whole entry is. A file that is not a regular one, is over its size cap, does not parse,
 /// does not match its digest or holds an entry that fails the check is unreadable: it is set aside under a new name,
 /// never overwritten, and the last good one is used. A copy becomes the last good one only once it has been read back
-/// as it was written. Nothing here throws: failures are logged.
+/// as it was written. Where it cannot even be told whether a file is there, the values start empty and nothing is
+/// written in that run, so that the files stay as they were. Nothing here throws: failures are logged.
 class PreferenceFile {
 public:
     using Value = Preferences::Value;
@@ -25,11 +26,15 @@ public:
 
     /// Larger files are not read: no save of the game comes near it.
     static constexpr size_t SIZE_CAP = 4 << 20;
+    /// Unreadable files kept at most. Past that, a file that cannot be read is left where it is, and nothing is saved.
+    static constexpr int ASIDE_CAP = 1000;
 
     explicit PreferenceFile(const std::filesystem::path& folder);
 
     /// Applies to the reading of the file, and so has to come before the first access.
     void SetEntryCheck(Preferences::EntryCheck check);
+    /// Likewise.
+    void SetOlderFileMark(Preferences::EntryCheck isMark);
     const Preferences::Recovery& Recovery();
 
     const Value* Find(std::string_view key);
@@ -50,14 +55,19 @@ private:
 
     Values& Opened();
     std::optional<Reading> Read(const std::filesystem::path& path) const;
-    /// Gives the file at the path a new name beside it, and returns that name.
+    /// Leaves the files as they are for the rest of the run, since it cannot be told what is there.
+    Values& Unreachable(const std::filesystem::path& path, const std::error_code& error);
+    std::filesystem::path FreeAsideName() const;
+    /// Gives the file at the path a new name beside it, and returns that name. Throws std::system_error when it cannot.
     std::filesystem::path SetAside(const std::filesystem::path& path);
     void KeepAsLastGood();
 
     std::filesystem::path m_Path;
     std::filesystem::path m_LastGoodPath;
     Preferences::EntryCheck m_Check;
+    Preferences::EntryCheck m_OlderFileMark;
     bool m_IsOpen = false;
+    bool m_IsReachable = true;
     Values m_Values;
     bool m_Changed = false;
     /// What the file held when it was last read or written; nothing while what is on disk is unreadable.
