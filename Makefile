@@ -6,7 +6,7 @@ CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 
 # $(call compile,PRESET,TARGET)
 compile = (test -f build/$(1)/build.ninja || cmake --preset $(1)) && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test sanitize fuzz bench gallery format check-format packages clean
+.PHONY: play build test sanitize valgrind fuzz bench gallery format check-format packages clean
 
 play: packages
 	@$(call compile,release,zoomjam)
@@ -22,6 +22,12 @@ test: build
 sanitize: packages
 	@$(call compile,sanitize,all)
 	$(CTEST) --test-dir build/sanitize --exclude-regex Exhaustive
+
+# The gallery's shots under valgrind, which sees into the graphics driver too. It takes too long for every run.
+valgrind:
+	@tools/install-packages.sh valgrind
+	@$(call compile,release,playtest)
+	@JOBS=$(JOBS) tools/gallery/valgrind.sh
 
 # Each fuzzer runs for FUZZ_SECONDS on its own corpus, seeded from the shipped files where there are any. A finding
 # stops it and is written to build/fuzz as crash-*, leak-* or timeout-*.

@@ -1,6 +1,7 @@
 // A long session must not pile up what a level leaves behind.
 #include "core/hub/Observers.h"
 #include "engine/base/Object.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/scene/Global.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tweens.h"
@@ -60,6 +61,32 @@ TEST_F(ExhaustiveLongRun, AfterAThousandLevelsTheCountsAndTheMemoryAreThoseAfter
     EXPECT_EQ(afterAThousand.observers, afterFifty.observers);
     // The allocator keeps some of what was freed, so a few megabytes either way mean nothing.
     EXPECT_LT(afterAThousand.residentMegabytes, afterFifty.residentMegabytes + 8);
+}
+
+using LongRun = Journey;
+
+TEST_F(LongRun, LevelsDrawnAgainMakeNoMoreGraphicsObjects) {
+    // Each level is drawn on its board and on its win screen, and the count is taken after the same level each time.
+    // The first round fills what is kept for the game's life, such as each model's buffers; later ones add nothing.
+    constexpr int MEASURED_LEVEL = 12;
+    const auto play = [&](int level) {
+        Run(fmt::format("start Normal {}\nwait 1", level));
+        driver.Draw();
+        Run("solve\nwait 3");
+        driver.Draw();
+    };
+    const auto playUpTo = [&](int first, int last) {
+        for (int level = first; level < last; ++level)
+            play(level);
+        play(MEASURED_LEVEL);
+        return Engine::Gl::LiveObjects();
+    };
+    Start();
+    playUpTo(1, 10);
+    const int second = playUpTo(1, 10);
+    EXPECT_GT(second, 0);
+    EXPECT_EQ(playUpTo(1, 10), second);
+    EXPECT_EQ(playUpTo(1, 10), second);
 }
 
 } // namespace

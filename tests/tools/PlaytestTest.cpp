@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -96,6 +97,16 @@ TEST_F(SmallScene, APauseSavesAndCountsAsRealTimeOnly) {
     EXPECT_THAT(Files::Read(platform.dataFolder / "preferences.json").value_or(""), HasSubstr("\"pauses\": 1"));
     EXPECT_GT(Time::RealNow(), 600);
     EXPECT_LT(Time::Now(), 1);
+}
+
+TEST_F(SmallScene, ALongRunKeepsTheEndOfItsLogAndForgetsTheRest) {
+    constexpr size_t KEPT = Playtest::Driver::LOG_MESSAGES;
+    for (size_t message = 0; message < 5 * KEPT; ++message)
+        Log::Warning("message {}", message);
+    ASSERT_LE(driver.log.size(), 2 * KEPT);
+    ASSERT_GE(driver.log.size(), KEPT);
+    for (size_t back = 1; back <= KEPT; ++back)
+        ASSERT_EQ(driver.log[driver.log.size() - back], fmt::format("message {}", 5 * KEPT - back));
 }
 
 TEST(Playtest, OneSeedAndScriptGiveByteIdenticalShots) {

@@ -38,6 +38,9 @@ Driver::Driver(ScriptedSettings settings)
     : platform(ForTheGame(std::move(settings))), buildScene(Vorn::BuildScene), output(&std::cout) {
     Log::SetEcho(LogLevel::Error);
     Log::Listen(m_Listener, [this](LogLevel level, std::string_view message) {
+        // Half at a time, so that dropping costs nothing for each message.
+        if (log.size() == 2 * LOG_MESSAGES)
+            log.erase(log.begin(), log.begin() + LOG_MESSAGES);
         log.emplace_back(message);
         if (level == LogLevel::Exception && !allowsExceptions && !m_Exception)
             m_Exception = message;
@@ -88,6 +91,8 @@ void Driver::Step(double seconds) {
     if (platform.quitRequested)
         m_Application.reset();
     ReportException();
+    if (drawsEveryFrame && IsRunning() && !platform.isPaused)
+        Draw().Finish();
 }
 
 void Driver::ReportException() {

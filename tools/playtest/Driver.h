@@ -21,15 +21,19 @@ namespace Playtest {
 class Driver {
 public:
     static constexpr double FRAME = 1.0 / 60;
+    static constexpr size_t LOG_MESSAGES = 10'000;
 
     Engine::ScriptedPlatform platform;
     /// The whole game, unless replaced before the start.
     Engine::Action buildScene;
     /// Run at every start, once the scene is built and before it wakes.
     std::vector<Engine::Action> afterBuild;
-    /// Every message logged so far, over all starts.
+    /// At least the last LOG_MESSAGES messages logged, over all starts. Older ones are dropped, so that a long run
+    /// keeps its memory.
     std::vector<std::string> log;
     bool allowsExceptions = false;
+    /// Rasterises every frame that is not paused, as the window does, instead of only those that are shot.
+    bool drawsEveryFrame = false;
     /// Where commands print.
     std::ostream* output;
 

@@ -9,6 +9,7 @@ namespace {
 
 struct Options {
     Engine::ScriptedSettings settings;
+    bool drawsEveryFrame = false;
     std::string script;
 };
 
@@ -26,6 +27,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& words) {
         const bool isLast = i + 1 == words.size();
         if (words[i] == "--editor")
             options.settings.isEditor = true;
+        else if (words[i] == "--draw")
+            options.drawsEveryFrame = true;
         else if (words[i] == "--size" && !isLast)
             ReadSize(words[++i], options.settings);
         else if (words[i] == "--data" && !isLast)
@@ -48,6 +51,7 @@ void Play(const Options& options) {
             throw Failure("cannot read {}", options.script);
     }
     Driver driver(options.settings);
+    driver.drawsEveryFrame = options.drawsEveryFrame;
     driver.Start();
     RunScript(driver, file.is_open() ? file : std::cin);
     driver.Quit();
@@ -61,7 +65,8 @@ int main(int count, char** words) {
             Play(*options);
             return 0;
         }
-        std::cerr << "usage: playtest [--size 540x960] [--data DIR] [--seed N] [--editor] SCRIPT\n"
+        std::cerr << "usage: playtest [--size 540x960] [--data DIR] [--seed N] [--editor] [--draw] SCRIPT\n"
+                     "--draw rasterises every frame, as the window does, instead of only those that are shot.\n"
                      "SCRIPT is a file, or - for standard input, with one of these on each line:\n"
                   << CommandHelp();
         return 2;

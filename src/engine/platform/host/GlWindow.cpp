@@ -1,5 +1,7 @@
 #include "engine/platform/host/GlWindow.h"
 
+#include "engine/render/gl/Gl.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -43,6 +45,7 @@ GlWindow::GlWindow(Kind kind, const char* title, int width, int height) {
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
     if (!m_Context)
         Fail(fmt::format("Cannot draw with OpenGL ES 3.0: {}", SDL_GetError()));
+    Gl::WatchErrors();
 }
 
 GlWindow::~GlWindow() {

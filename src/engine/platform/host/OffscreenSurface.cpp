@@ -1,5 +1,6 @@
 #include "engine/platform/host/OffscreenSurface.h"
 
+#include "engine/base/DriverChecks.h"
 #include "engine/platform/Files.h"
 
 #include <GLES3/gl3.h>
@@ -19,6 +20,7 @@ void OffscreenSurface::Finish() const {
 std::vector<uint8_t> OffscreenSurface::ReadPixels() const {
     std::vector<uint8_t> pixels(static_cast<size_t>(m_Width) * m_Height * CHANNELS);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DriverChecks::RequireMemory(pixels.data(), pixels.size(), "glReadPixels");
     glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (size_t alpha = CHANNELS - 1; alpha < pixels.size(); alpha += CHANNELS)
         pixels[alpha] = 255;

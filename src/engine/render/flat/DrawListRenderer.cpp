@@ -94,6 +94,9 @@ void DrawListRenderer::Draw(const DrawList& list, Vec2 screenSize) {
                 UseMask(list.Masks()[batch.mask]);
         }
         Global<Atlas>().Bind(batch.page);
+        const size_t endQuad = batch.firstQuad + batch.quadCount;
+        m_Indices.RequireBytes(endQuad * INDICES_PER_QUAD * sizeof(uint32_t), "glDrawElements");
+        m_Vertices.RequireBytes(endQuad * sizeof(UIQuad), "glDrawElements");
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * INDICES_PER_QUAD), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstQuad * INDICES_PER_QUAD * sizeof(uint32_t)));
     }

@@ -1,13 +1,31 @@
 #include "engine/render/gl/Gl.h"
 
+#include "engine/base/DriverChecks.h"
+
 #include <GLES3/gl3.h>
+// The names of the debug extension. Its entry point is looked up at run time, since a driver may lack it.
+#include <GLES2/gl2ext.h>
+#include <SDL_video.h>
 
 #include <algorithm>
+#include <fmt/core.h>
 #include <stdexcept>
 #include <string>
 
 namespace Engine::Gl {
 namespace {
+
+int g_Probes = 0;
+int g_LiveObjects = 0;
+
+void GL_APIENTRY HearDriver(GLenum, GLenum type, GLuint, GLenum, GLsizei, const GLchar* message, const void*) {
+    if (type == GL_DEBUG_TYPE_ERROR_KHR && g_Probes == 0)
+        DriverChecks::Fail(message);
+}
+
+size_t PixelBytes(int width, int height, int channels) {
+    return static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * channels;
+}
 
 void Attach(GLuint program, GLenum stage, const char* source) {
     const char* sources[] = {"#version 300 es\nprecision highp float;\n", source};
@@ -36,17 +54,45 @@ GLenum BindingPoint(Buffer::Kind kind) {
 
 } // namespace
 
+void WatchErrors() {
+    if (!DriverChecks::ARE_ON)
+        return;
+    const auto listen =
+        reinterpret_cast<PFNGLDEBUGMESSAGECALLBACKKHRPROC>(SDL_GL_GetProcAddress("glDebugMessageCallbackKHR"));
+    if (!SDL_GL_ExtensionSupported("GL_KHR_debug") || !listen)
+        DriverChecks::Fail("the graphics driver cannot report its errors as they happen");
+    // Synchronous, the message comes inside the call that failed, and the stack names its caller.
+    glEnable(GL_DEBUG_OUTPUT_KHR);
+    glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS_KHR);
+    listen(HearDriver, nullptr);
+}
+
+int LiveObjects() {
+    return g_LiveObjects;
+}
+
+Probe::Probe() {
+    ++g_Probes;
+}
+
+Probe::~Probe() {
+    --g_Probes;
+}
+
 Program::Program(const char* vertexSource, const char* fragmentSource)
     : m_VertexSource(vertexSource), m_FragmentSource(fragmentSource) {}
 
 Program::~Program() {
-    if (m_Id)
+    if (m_Id) {
         glDeleteProgram(m_Id);
+        --g_LiveObjects;
+    }
 }
 
 void Program::Use() {
     if (!m_Id) {
         m_Id = glCreateProgram();
+        ++g_LiveObjects;
         Attach(m_Id, GL_VERTEX_SHADER, m_VertexSource);
         Attach(m_Id, GL_FRAGMENT_SHADER, m_FragmentSource);
         glLinkProgram(m_Id);
@@ -82,30 +128,45 @@ void Program::Set(const char* uniform, const Mat4& value) {
 }
 
 Buffer::~Buffer() {
-    if (m_Id)
+    if (m_Id) {
         glDeleteBuffers(1, &m_Id);
+        --g_LiveObjects;
+    }
 }
 
 void Buffer::Bind() {
-    if (!m_Id)
+    if (!m_Id) {
         glGenBuffers(1, &m_Id);
+        ++g_LiveObjects;
+    }
     glBindBuffer(BindingPoint(m_Kind), m_Id);
 }
 
 void Buffer::Upload(const void* data, size_t bytes) {
+    DriverChecks::RequireMemory(data, bytes, "glBufferData");
     Bind();
+    m_Bytes = bytes;
     glBufferData(BindingPoint(m_Kind), GLsizeiptr(bytes), data,
                  m_Usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW);
 }
 
+void Buffer::RequireBytes(size_t bytes, const char* call) const {
+    if (DriverChecks::ARE_ON && bytes > m_Bytes)
+        DriverChecks::Fail(fmt::format("{} would read {} bytes of a buffer that holds {}", call, bytes, m_Bytes));
+}
+
 VertexArray::~VertexArray() {
-    if (m_Id)
+    if (m_Id) {
         glDeleteVertexArrays(1, &m_Id);
+        --g_LiveObjects;
+    }
 }
 
 void VertexArray::Bind() {
-    if (!m_Id)
+    if (!m_Id) {
         glGenVertexArrays(1, &m_Id);
+        ++g_LiveObjects;
+    }
     glBindVertexArray(m_Id);
 }
 
@@ -123,14 +184,19 @@ void VertexArray::Feed(Buffer& buffer, std::span<const Attribute> attributes, si
 }
 
 Texture::~Texture() {
-    if (m_Id)
+    if (m_Id) {
         glDeleteTextures(1, &m_Id);
+        --g_LiveObjects;
+    }
 }
 
 void Texture::Upload(int width, int height, const uint8_t* pixels, Options options) {
-    if (!m_Id)
+    if (!m_Id) {
         glGenTextures(1, &m_Id);
+        ++g_LiveObjects;
+    }
     glBindTexture(GL_TEXTURE_2D, m_Id);
+    DriverChecks::RequireMemory(pixels, PixelBytes(width, height, options.channels), "glTexImage2D");
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool single = options.channels == 1;
     glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, width, height, 0, single ? GL_RED : GL_RGBA,
@@ -141,14 +207,17 @@ void Texture::Upload(int width, int height, const uint8_t* pixels, Options optio
 }
 
 void Texture::Allocate(int width, int height, int levels, Options options) {
-    if (!m_Id)
+    if (!m_Id) {
         glGenTextures(1, &m_Id);
+        ++g_LiveObjects;
+    }
     glBindTexture(GL_TEXTURE_2D, m_Id);
     glTexStorage2D(GL_TEXTURE_2D, levels, options.channels == 1 ? GL_R8 : GL_RGBA8, width, height);
     SetSampling(options);
 }
 
 void Texture::UploadLevel(int level, int width, int height, const uint8_t* pixels, Options options) {
+    DriverChecks::RequireMemory(pixels, PixelBytes(width, height, options.channels), "glTexSubImage2D");
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, options.channels == 1 ? GL_RED : GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels);
@@ -172,6 +241,7 @@ Target::~Target() {
     glDeleteFramebuffers(1, &m_Id);
     glDeleteFramebuffers(1, &m_Staging);
     glDeleteRenderbuffers(3, m_Surfaces);
+    --g_LiveObjects;
 }
 
 void Target::Begin(int width, int height, int samples) {
@@ -180,6 +250,7 @@ void Target::Begin(int width, int height, int samples) {
         glGenFramebuffers(1, &m_Id);
         glGenFramebuffers(1, &m_Staging);
         glGenRenderbuffers(3, m_Surfaces);
+        ++g_LiveObjects;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Id);
     if (width != m_Width || height != m_Height)
@@ -201,9 +272,12 @@ void Target::Allocate(int width, int height, int samples) {
 }
 
 void Target::Resolve(Vec2i origin) {
-    if (m_Route != Route::Staged && origin == Vec2i(0)) {
+    if (m_Route == Route::Direct && origin == Vec2i(0))
+        return Copy(m_Id, m_Outer, origin);
+    if (m_Route == Route::Untried && origin == Vec2i(0)) {
+        const Probe probe;
         Copy(m_Id, m_Outer, origin);
-        if (m_Route == Route::Direct || glGetError() == GL_NO_ERROR) {
+        if (glGetError() == GL_NO_ERROR) {
             m_Route = Route::Direct;
             return;
         }

@@ -10,6 +10,22 @@
 /// Owners of OpenGL ES objects. Each makes its object on first use, so it can be built and destroyed with no context.
 namespace Engine::Gl {
 
+/// Where the drivers are checked (see DriverChecks), makes each error of the current context end the process with the
+/// call that raised it. Elsewhere it does nothing.
+void WatchErrors();
+
+/// How many GL objects the handles below hold, of all kinds; a target's surfaces count as one.
+int LiveObjects();
+
+/// While one lives, the errors of the current context are left for glGetError, for a call that may fail by design.
+class Probe {
+public:
+    Probe();
+    ~Probe();
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+};
+
 /// The name of one GL object; moves, never copies.
 class Handle {
 public:
@@ -60,10 +76,15 @@ public:
     void Upload(const Container& items) {
         Upload(items.data(), items.size() * sizeof(items[0]));
     }
+    /// As uploaded last.
+    size_t Bytes() const { return m_Bytes; }
+    /// Where the drivers are checked, ends the process unless the buffer holds that many bytes for `call` to read.
+    void RequireBytes(size_t bytes, const char* call) const;
 
 private:
     Kind m_Kind;
     Usage m_Usage;
+    size_t m_Bytes = 0;
 };
 
 /// One input of a vertex shader. Bytes reach the shader normalised.

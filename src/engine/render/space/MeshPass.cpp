@@ -1,5 +1,6 @@
 #include "engine/render/space/MeshPass.h"
 
+#include "engine/base/DriverChecks.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/space/ShadowPass.h"
 #include "engine/render/space/View.h"
@@ -70,6 +71,8 @@ void Bind(const Mesh& mesh) {
     if (mesh.buffers)
         return mesh.buffers->array.Bind();
     mesh.buffers = std::make_shared<MeshBuffers>();
+    if (DriverChecks::ARE_ON && !mesh.indices.empty() && std::ranges::max(mesh.indices) >= mesh.vertices.size())
+        DriverChecks::Fail("a mesh has an index past its last vertex");
     mesh.buffers->array.Bind();
     mesh.buffers->vertices.Upload(mesh.vertices);
     mesh.buffers->indices.Upload(mesh.indices);
@@ -146,6 +149,10 @@ void MeshPass::Draw(const View& view, Mesh::Layer layer) {
         if (batch.mesh->layer != layer)
             continue;
         Bind(*batch.mesh);
+        // A mesh that grew after it was first drawn would be read past the end of its buffers.
+        batch.mesh->buffers->indices.RequireBytes(batch.mesh->indices.size() * sizeof(uint32_t),
+                                                  "glDrawElementsInstanced");
+        m_InstanceBuffer.RequireBytes((batch.first + batch.count) * sizeof(Instance), "glDrawElementsInstanced");
         Gl::VertexArray::Feed(m_InstanceBuffer, INSTANCE_LAYOUT, sizeof(Instance), batch.first * sizeof(Instance),
                               true);
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,

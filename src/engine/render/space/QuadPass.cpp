@@ -123,6 +123,7 @@ void QuadPass::Draw(const View& view) {
     for (size_t i = 0; i < m_Runs.size(); ++i) {
         const size_t first = m_Runs[i].firstQuad, end = i + 1 < m_Runs.size() ? m_Runs[i + 1].firstQuad : quads;
         Global<Atlas>().Bind(m_Runs[i].page);
+        m_IndexBuffer.RequireBytes(end * 6 * sizeof(uint32_t), "glDrawElements");
         glDrawElements(GL_TRIANGLES, GLsizei((end - first) * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
     }
