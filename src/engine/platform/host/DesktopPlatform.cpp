@@ -9,7 +9,6 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <random>

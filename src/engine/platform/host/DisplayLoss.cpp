@@ -25,7 +25,8 @@ int OnRefusedRequest(Display* display, XErrorEvent* error) {
     return 0;
 }
 
-// Xlib's own handler only says so in a line; the one that would end the process is the exit handler below.
+// Xlib's own handler writes a line of its own; the loss is logged once, and the handler that would end the process is
+// the exit handler below.
 int OnLostConnection(Display*) {
     return 0;
 }
