@@ -10,7 +10,7 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 
 # What only the engine's source files and the baker may use.
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 harfbuzz stb openal imgui libcrypto libcurl libzip)
+    sdl2 x11 glesv2 freetype2 harfbuzz stb openal imgui libcrypto libcurl libzip)
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE PkgConfig::PLATFORM)
 target_link_options(platform_libraries INTERFACE LINKER:--as-needed)

@@ -4,10 +4,10 @@ set -eu
 
 packages="
     g++ cmake ninja-build ccache mold pkg-config clang-format
-    libsdl2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev
+    libsdl2-dev libx11-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev
     libfreetype-dev libharfbuzz-dev fonts-quicksand librsvg2-bin libstb-dev libopenal-dev libimgui-dev
     nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libzip-dev libfmt-dev
-    libgtest-dev libgmock-dev libcpp-httplib-dev openssl
+    libgtest-dev libgmock-dev libcpp-httplib-dev openssl xvfb
     $*"
 
 if ! command -v apt-get >/dev/null; then

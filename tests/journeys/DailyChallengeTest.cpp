@@ -83,14 +83,17 @@ TEST_F(DailyChallenge, NeitherQuittingNorTheClockPaysAGiftTwice) {
     Tap("btnDailyChallenge");
     Hammer("btnDarkBackground");
 
-    for (const double days : {0, -4000, 4000}) {
+    // Set back, the clock makes the day it shows the last one, and so the true date begins a new day, with a new gift
+    // still to be won.
+    for (const auto& [days, isNewDay] : {std::pair(0, false), {-4000, false}, {4000, true}}) {
         driver.MoveClock(days * DAY);
         Restart();
         // Back from the past, the free ticket is due.
         if (Shows(UI().GetPopUpHomeTicket()))
             Tap("PopUpHomeTicket/btnClose");
         Tap("btnDailyChallenge");
-        EXPECT_TRUE(CanTap("btnHomeComeback")) << days;
+        EXPECT_EQ(CanTap("btnHomeComeback"), !isNewDay) << days;
+        EXPECT_EQ(IsShown("giftBoxClose"), isNewDay) << days;
         EXPECT_EQ(PlayerData().gold, 50) << days;
     }
 }

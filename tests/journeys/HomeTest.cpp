@@ -80,7 +80,8 @@ TEST_F(HomeScreen, WithoutLivesPlayOffersMoreFromLevelFiveAndTheGemTabMovesOver)
 
 TEST_F(HomeScreen, TheDayRollsOverOnceAndNeverBackwards) {
     StartAt(3, "set giftBoxDailyChallengeClaimed true\nset levelDailyChallenge 3");
-    for (const auto& [days, count] : {std::pair(0, 1), {-3, 1}, {3, 1}, {5, 2}, {0, 2}}) {
+    // Set back, the clock makes the day it shows the last one, and the true date is a new day again.
+    for (const auto& [days, count] : {std::pair(0, 1), {-3, 1}, {3, 2}, {0, 2}, {5, 3}}) {
         driver.MoveClock(days * DAY);
         Restart();
         EXPECT_EQ(PlayerData().dailyChallengeCount, count) << days;

@@ -8,6 +8,7 @@
 #include "playtest/Script.h"
 #include "services/ServiceData.h"
 #include "services/ServicesController.h"
+#include "support/GameProcess.h"
 #include "support/Journey.h"
 
 #include <csignal>
@@ -15,17 +16,12 @@
 #include <iostream>
 #include <linux/capability.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
 #include <random>
 #include <set>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace Vorn {
 namespace {
@@ -34,102 +30,6 @@ namespace fs = std::filesystem;
 namespace Files = Engine::Files;
 using Engine::TemporaryFolder;
 using Playtest::Failure;
-
-/// The release game beside this program, with no display and no sound device.
-class GameProcess {
-public:
-    /// Saving under `home`.
-    explicit GameProcess(const fs::path& home) : GameProcess(std::vector{"XDG_DATA_HOME=" + home.string()}) {}
-
-    /// With those variables over this process's own, writing what it prints to `output`, in `workingFolder` unless
-    /// that is empty.
-    explicit GameProcess(std::vector<std::string> variables, const fs::path& output = "/dev/null",
-                         const fs::path& workingFolder = {}) {
-        const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "zoomjam").string();
-        variables.insert(variables.begin(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
-        for (char** variable = environ; *variable; ++variable)
-            variables.emplace_back(*variable);
-        std::vector<char*> environment;
-        for (std::string& variable : variables)
-            environment.push_back(variable.data());
-        environment.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        if (!workingFolder.empty())
-            posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-        char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-        const int error = posix_spawn(&m_Id, program.c_str(), &actions, nullptr, arguments, environment.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (error != 0)
-            throw Failure("cannot start {}: {}", program, std::strerror(error));
-    }
-
-    ~GameProcess() { Kill(); }
-
-    /// Asks the game to quit, as closing its window does.
-    void Terminate() const;
-    /// Whether the game ends within that many seconds.
-    bool Ends(int seconds);
-    /// Once it has ended.
-    int ExitCode() const { return WIFEXITED(m_Status) ? WEXITSTATUS(m_Status) : -1; }
-
-    void Kill() {
-        if (m_Id <= 0)
-            return;
-        kill(m_Id, SIGKILL);
-        waitpid(m_Id, nullptr, 0);
-        m_Id = 0;
-    }
-
-private:
-    pid_t m_Id = 0;
-    int m_Status = 0;
-};
-
-/// Returns once the watch reports one of the events for a file of that name.
-void Await(int watch, std::string_view name, uint32_t events) {
-    constexpr int PATIENCE_MILLISECONDS = 20'000;
-    alignas(inotify_event) char buffer[4096];
-    for (pollfd ready{watch, POLLIN, 0}; poll(&ready, 1, PATIENCE_MILLISECONDS) > 0;)
-        for (ssize_t size = read(watch, buffer, sizeof buffer), at = 0; size > 0 && at < size;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if (event->len > 0 && name == event->name && (event->mask & events) != 0)
-                return;
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    throw Failure("{} never changed", name);
-}
-
-void GameProcess::Terminate() const {
-    kill(m_Id, SIGTERM);
-}
-
-bool GameProcess::Ends(int seconds) {
-    for (int tries = seconds * 100; tries > 0; --tries, usleep(10'000))
-        if (waitpid(m_Id, &m_Status, WNOHANG) == m_Id) {
-            m_Id = 0;
-            return true;
-        }
-    return false;
-}
-
-struct Profile {
-    int storedSession;
-    int gold;
-};
-
-/// Starts the game on the folder as the player's next start would, and reads the profile that it found.
-Profile NextStart(const fs::path& folder) {
-    Playtest::Driver driver({.dataFolder = folder});
-    driver.Start();
-    const PlayerSecret& player = GameAccess::PlayerData();
-    const Profile profile{player.session - 1, player.gold};
-    driver.Quit();
-    return profile;
-}
 
 TEST(ExhaustiveSaving, EveryStartAfterTheGameIsKilledWhileSavingHasTheOldOrTheNewProfile) {
     constexpr int KILLS = 200;
@@ -213,16 +113,18 @@ TEST(DataFolderFaults, AnEmptyOrRelativeDataHomeCountsAsUnsetAndARelativeHomeIsR
     // Where the game is started from, which nothing may be saved under.
     const TemporaryFolder here;
     for (const char* dataHome : {"XDG_DATA_HOME=", "XDG_DATA_HOME=saves"}) {
-        GameProcess game(std::vector<std::string>{dataHome, "HOME=" + home.Path().string()}, "/dev/null", here.Path());
+        GameProcess game({}, {dataHome, "HOME=" + home.Path().string(), "SDL_VIDEODRIVER=offscreen"}, {}, "/dev/null",
+                         here.Path());
         EXPECT_TRUE(Appears(home.Path() / ".local/share/Zoomjam/preferences.json")) << dataHome;
         game.Terminate();
         EXPECT_TRUE(game.Ends(20)) << dataHome;
         fs::remove_all(home.Path() / ".local");
     }
     const fs::path output = home.Path() / "output.txt";
-    GameProcess game(std::vector<std::string>{"XDG_DATA_HOME=", "HOME=player"}, output, here.Path());
+    GameProcess game({}, {"XDG_DATA_HOME=", "HOME=player", "SDL_VIDEODRIVER=offscreen"}, {}, output, here.Path());
     ASSERT_TRUE(game.Ends(20));
-    EXPECT_EQ(game.ExitCode(), EXIT_FAILURE);
+    ASSERT_TRUE(WIFEXITED(game.ExitStatus()));
+    EXPECT_EQ(WEXITSTATUS(game.ExitStatus()), EXIT_FAILURE);
     EXPECT_EQ(Files::Read(output), "error: There is no folder to save in: HOME is not an absolute path: player\n");
     EXPECT_TRUE(fs::is_empty(here.Path()));
 }

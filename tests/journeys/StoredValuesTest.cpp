@@ -65,7 +65,6 @@ const StoredProfile PROFILES[] = {
       {"livesToPlay", "99", "5"},
       {"currentWinStreak", "99", "8"},
       {"totalRewardWatchedToday", "99", "8"},
-      {"nextClaimedFreeLifeTime", "9223372036854775807", "3155378975999999999"},
       {"lastDailyChallengeTheme", "[0, 1, 2, 3, 4, 9]", "[2, 3, 4]"},
       {"levelDifficultyV3Data",
        R"({"isLevelSeed": true, "levelSeed": -7, "currentLevelIndex": 40, "listLevelOffset": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]})",
@@ -84,7 +83,7 @@ const StoredProfile PROFILES[] = {
       {"currentTrailIndex", "9", "9"},
       {"livesToPlay", "0", "0"},
       {"totalRewardWatchedToday", "8", "8"},
-      {"nextClaimedFreeLifeTime", "3155378975999999999", "3155378975999999999"},
+      {"nextClaimedFreeLifeTime", "0", "0"},
       {"lastDailyChallengeTheme", "[4, 0, 2]", "[4, 0, 2]"}},
      {"btnShopCar"}},
 };

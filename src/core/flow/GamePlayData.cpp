@@ -21,12 +21,14 @@ constexpr int LEVELS_PER_JIGSAW_PIECE = 5;
 } // namespace
 
 void GamePlayData::Init() {
+    KeepMomentsWithinWaits();
     LoadLivesToPlayData();
     LoadRescueOverrideData();
     LoadWinStreakData();
 }
 
 void GamePlayData::Update() {
+    KeepMomentsWithinWaits();
     UpdateLivesToPlay();
     UpdateWatchAdsDailyData();
 }
@@ -121,9 +123,7 @@ DateTime GamePlayData::GetEndOfDay() {
 void GamePlayData::UpdateWatchAdsDailyData() {
     if (!GetGame().isLimitRewardAds)
         return;
-    // A day that ends after today was counted before the clock was set back, and would hold the count for as long.
-    const int64_t end = PlayerData().resetWatchAdsDailyTime;
-    if (end < Clock::Now().Ticks() || end > GetEndOfDay().Ticks())
+    if (PlayerData().resetWatchAdsDailyTime < Clock::Now().Ticks())
         ResetWatchAdsDaily();
 }
 

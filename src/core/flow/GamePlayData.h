@@ -53,6 +53,10 @@ protected:
     void Update() override;
 
 private:
+    /// Brings back each moment of the profile that lies further ahead than its longest wait, as the clock was set back.
+    /// Runs before anything reads them: at the start, and in every frame, since the clock may move at any time.
+    void KeepMomentsWithinWaits();
+
     static bool DoLivesCount();
     void LoadLivesToPlayData();
     void ChargeForAbandonedLevel();

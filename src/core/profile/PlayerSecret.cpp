@@ -82,6 +82,14 @@ int PlayerSecret::Credited(int stock, int amount) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{stock} + amount, 0, MAX_AMOUNT));
 }
 
+bool PlayerSecret::KeepWithinWait(int64_t& moment, TimeSpan longestWait) {
+    const int64_t latest = (Clock::Now() + longestWait).Ticks();
+    if (moment <= latest)
+        return false;
+    moment = latest;
+    return true;
+}
+
 int& PlayerSecret::LevelOf(GameMode mode) {
     switch (mode) {
     case GameMode::Escape: return levelUnpuzzle;

@@ -169,6 +169,12 @@ public:
     /// A stock with an amount added, kept within 0 to MAX_AMOUNT. Every reward of a currency or a helper goes through
     /// here, so that a full purse stays full instead of wrapping.
     static int Credited(int stock, int amount);
+    /// Brings a stored moment back to no further ahead of now than the longest wait that the game counts towards it.
+    /// The player can set the clock back, and a moment stored while it was ahead would otherwise hold back what it
+    /// stands for, a new day, a refill or the end of a pause, for as long. So a clock set back costs one full wait at
+    /// most, and the moment of something that has happened, which waits 0, is read as now. Never, 0, stays never. True
+    /// when the moment had to be brought back.
+    static bool KeepWithinWait(int64_t& moment, TimeSpan longestWait);
 
     /// The level counter of a mode.
     int& LevelOf(GameMode mode);

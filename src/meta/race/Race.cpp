@@ -36,10 +36,7 @@ int64_t Race::NextRaceTime() {
 }
 
 bool Race::IsPauseOver() {
-    // A finish that lies ahead was made before the clock was set back; the pause then counts from now.
-    int64_t& finish = GameAccess::PlayerData().completeWinStreakTime;
-    finish = std::min(finish, Clock::Now().Ticks());
-    return finish == 0 || NextRaceTime() <= Clock::Now().Ticks();
+    return GameAccess::PlayerData().completeWinStreakTime == 0 || NextRaceTime() <= Clock::Now().Ticks();
 }
 
 int Race::Prize() {

@@ -22,7 +22,7 @@ int HalfwayWins();
 int64_t ShownEndTime();
 /// When the pause after the last finished race is over; long ago when there is none.
 int64_t NextRaceTime();
-/// Whether a race may be entered. A clock set back makes the pause no longer than it is.
+/// Whether a race may be entered.
 bool IsPauseOver();
 
 /// The player's share of the gold at the finish.

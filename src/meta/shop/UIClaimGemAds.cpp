@@ -28,11 +28,7 @@ void UIClaimGemAds::OnDisable() {
 }
 
 void UIClaimGemAds::RefreshUI() {
-    // A clock that was set back costs one full wait at most.
-    int64_t& nextClaim = PlayerData().nextClaimedFreeGemTime;
-    nextClaim = std::min(nextClaim, EndOfFullWait());
-
-    const double remaining = (DateTime(nextClaim) - Clock::Now()).TotalSeconds();
+    const double remaining = (DateTime(PlayerData().nextClaimedFreeGemTime) - Clock::Now()).TotalSeconds();
     const bool isClaimable = remaining <= 0;
     SetActive(claimableObj, isClaimable);
     SetActive(disableObj, !isClaimable);

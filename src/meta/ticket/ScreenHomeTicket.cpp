@@ -11,14 +11,13 @@
 #include "ui/widgets/UIButtonDisable.h"
 #include "ui/widgets/Utilities.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Vorn {
 
 namespace {
 
 constexpr double FIRST_WAIT_MINUTES = 5;
-constexpr double WAIT_HOURS = 20;
 /// The clock shows no seconds, so its last minute counts as due.
 constexpr TimeSpan DUE_WITHIN{TimeSpan::TICKS_PER_MINUTE};
 constexpr float COUNTDOWN_BUBBLE_SECONDS = 4;
@@ -61,9 +60,6 @@ void ScreenHomeTicket::OnShow() {
 
 void ScreenHomeTicket::UpdateTicketCooldownText() {
     Tweens::Kill(TweenTextTicketCooldown());
-    // A clock that was set back costs one full wait at most.
-    int64_t& due = PlayerData().lastTicketShowTime;
-    due = std::min(due, Clock::Now().AddHours(WAIT_HOURS).Ticks());
     auto isDue = [] { return DateTime(PlayerData().lastTicketShowTime) - Clock::Now() <= DUE_WITHIN; };
     if (isDue())
         ShowPopUp();

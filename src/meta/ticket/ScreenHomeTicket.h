@@ -13,6 +13,9 @@ class UIButtonDisable;
 /// while the home shows, and however long it has been due, only one.
 class ScreenHomeTicket : public GameBehaviour {
 public:
+    /// Between two tickets.
+    static constexpr double WAIT_HOURS = 20;
+
     Ref<Skeleton> clockSkeleton;
     Ref<UIButtonDisable> ticketCooldown;
     Ref<Text> txtTicketCooldown;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/host/Application.h"
 #include "engine/platform/host/DesktopPlatform.h"
+#include "engine/platform/host/OutsideQuit.h"
 #include "engine/render/Models.h"
 
 #include <cstdio>
@@ -17,7 +18,7 @@ void RunFrames(DesktopPlatform& platform, Application& application) {
         platform.PollEvents();
         const double now = platform.Seconds();
         application.Advance(now - std::exchange(last, now));
-        if (!platform.isPaused) {
+        if (!platform.isPaused && !OutsideQuit::IsDisplayLost()) {
             platform.BeginFrame();
             application.Draw();
             platform.EndFrame();
@@ -30,6 +31,8 @@ void RunFrames(DesktopPlatform& platform, Application& application) {
 int RunOnDesktop(const Product& product, bool isEditor, const Action& buildScene,
                  std::vector<std::string> sceneModels) {
     try {
+        // Before the window opens, so that a signal that comes while the game starts is not lost either.
+        OutsideQuit::CatchSignals();
         Models::Ahead models(std::move(sceneModels));
         DesktopPlatform platform(product, isEditor);
         Application application([&] {
@@ -41,7 +44,7 @@ int RunOnDesktop(const Product& product, bool isEditor, const Action& buildScene
         // Everything that lasts is saved now. Taking the world, the window and the sound device down piece by piece
         // would keep the player waiting longer than opening them did; the system frees them at once.
         std::fflush(nullptr);
-        std::_Exit(EXIT_SUCCESS);
+        OutsideQuit::EndProcess();
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
         return EXIT_FAILURE;

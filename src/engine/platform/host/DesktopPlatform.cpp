@@ -3,12 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/host/DataFolder.h"
+#include "engine/platform/host/DisplayLoss.h"
+#include "engine/platform/host/OutsideQuit.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <random>
 #include <sys/utsname.h>
@@ -88,6 +91,7 @@ DesktopPlatform::DesktopPlatform(const Product& identity, bool isEditor)
     SDL_GL_SetSwapInterval(1);
     PlaceWindow();
     MeasureWindow();
+    WatchForDisplayLoss(m_Window.Handle());
 }
 
 DesktopPlatform::~DesktopPlatform() {
@@ -131,11 +135,13 @@ void DesktopPlatform::PollEvents() {
         SDL_WaitEventTimeout(nullptr, NAP_MILLISECONDS);
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
+    if (OutsideQuit::IsRequested() && !std::exchange(quitRequested, true) && OutsideQuit::Signal() != 0)
+        Log::Info("Quitting on signal {}: {}", OutsideQuit::Signal(), strsignal(OutsideQuit::Signal()));
 }
 
 void DesktopPlatform::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: quitRequested = true; break; // SIGINT and SIGTERM arrive this way too.
+    case SDL_QUIT: quitRequested = true; break;
     case SDL_WINDOWEVENT: HandleWindow(event.window.event); break;
     case SDL_MOUSEMOTION: input.Move(ToScreen(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEWHEEL: input.Turn(event.wheel.preciseY); break;

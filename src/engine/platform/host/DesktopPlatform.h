@@ -12,7 +12,8 @@ namespace Engine {
 Display FitPortrait(int surfaceWidth, int surfaceHeight);
 
 /// The platform of a desktop: a resizable portrait window in which the mouse is the finger, and game controllers that
-/// rumble in place of a phone.
+/// rumble in place of a phone. Closing the window, a signal that would end the process and the loss of the display all
+/// request a quit.
 class DesktopPlatform : public Platform {
 public:
     /// Throws std::runtime_error when there is no display, when the data folder cannot be found or used, or when
