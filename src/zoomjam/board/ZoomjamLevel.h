@@ -2,6 +2,7 @@
 
 #include "core/GameBehaviour.h"
 #include "engine/base/Action.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Template.h"
 #include "zoomjam/grid/BoardPlan.h"
 
@@ -76,6 +77,8 @@ public:
     /// Where a camera must stand, at its present depth, to have the target straight ahead.
     static Vec3 GetPositionLookAt(const Camera& camera, Vec3 target);
     static bool IsVisible(Vec3 worldPos);
+    /// The box around a cell of the ground as the main camera shows it, in screen pixels.
+    Rect ScreenRectOfCell(Cell gridPos) const;
     bool IsGridPosVisible(Cell gridPos) const { return IsVisible(GetWorldPosFromGridPos(gridPos)); }
 
     Node& SpawnHelicopter();
