@@ -1,3 +1,5 @@
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/platform/Screen.h"
 #include "journeys/HomeJourney.h"
 #include "meta/saga/HomeSagaMapScroller.h"
@@ -47,6 +49,32 @@ TEST_F(SagaMapJourney, OpensOnThePlayersLevelFromItsFirstFrame) {
         EXPECT_NEAR(AboveMiddle(level), 0, 0.01) << level;
         EXPECT_EQ(Playtest::FindNodes("parking/car").size(), 1u);
         EXPECT_TRUE(Item(level).car->GetNode().IsActiveInHierarchy());
+    }
+}
+
+// The clouds drift across the map, over the road and the scenery but never over a level.
+TEST_F(SagaMapJourney, NoCloudHidesALevel) {
+    Start();
+    for (const int level : {1, 5, 20}) {
+        PlayerData().level = level;
+        Restart();
+        int overlaps = 0, seen = 0;
+        for (int second = 0; second < 12; ++second) {
+            Wait(1);
+            // From the back: a cloud covers the nodes that came before it.
+            std::vector<Rect> nodes;
+            for (const Graphic* graphic : Global<CanvasSystem>().VisibleGraphics()) {
+                const Rect rect = graphic->GetRectTransform().ScreenRect();
+                if (graphic->GetNode().Name() == "imageState")
+                    nodes.push_back(rect);
+                else if (graphic->GetNode().Name() == "cloud")
+                    for (const Rect& node : nodes)
+                        overlaps += rect.Intersection(node).width > 0 && rect.Intersection(node).height > 0;
+            }
+            seen += static_cast<int>(nodes.size());
+        }
+        EXPECT_GT(seen, 12);
+        EXPECT_EQ(overlaps, 0) << "a cloud is drawn over a node of level " << level;
     }
 }
 

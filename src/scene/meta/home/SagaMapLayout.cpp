@@ -121,6 +121,18 @@ void AddHeader(HomeSagaPath& path, Kit::Element root) {
         header.Picture(fmt::format("map/town/{}", name)).At(Kit::Bottom, place.x, place.y);
 }
 
+/// They drift over the scenery and the road, but under the nodes, which they must never hide.
+void AddClouds(Kit::Element path) {
+    const auto sky = path.Group("sky");
+    const std::pair<const char*, float> clouds[] = {{"cloud1", 690}, {"cloud2", -1110}};
+    for (const auto& [name, y] : clouds) {
+        const auto cloud = sky.Group(name).Size(100).At(0, y);
+        cloud.Picture("shadow", "map/cloud").Scale(1.1f).At(60, -150).Paint(Kit::INK.WithAlpha(0.09f));
+        cloud.Picture("cloud", "map/cloud");
+    }
+    sky.Add<Skeleton>("saga_map").SetAnimation(0, "drift", true);
+}
+
 MapScroller::BaseMapBigItem& BuildPath(Node& node) {
     const auto root = Kit::Element(node).Size(1080, PATH_HEIGHT);
     auto& path = root.Add<HomeSagaPath>();
@@ -129,23 +141,13 @@ MapScroller::BaseMapBigItem& BuildPath(Node& node) {
     AddHeader(path, root);
     const auto road = root.Group("road");
     path.scenery = AddScenery(root, edge);
+    AddClouds(root);
 
     const PathLayers layers{road, root.Group("signs"), root.Group("nodes"), root.Group("markers")};
     for (int i = 0; i < SagaRoad::LEVELS_PER_PATH; i++)
         AddLevel(layers, i);
     path.UpdateListItem();
     return path;
-}
-
-void AddClouds(Kit::Element screen) {
-    const auto sky = screen.Group("sky");
-    const std::pair<const char*, float> clouds[] = {{"cloud1", 690}, {"cloud2", -470}};
-    for (const auto& [name, y] : clouds) {
-        const auto cloud = sky.Group(name).Size(100).At(0, y);
-        cloud.Picture("shadow", "map/cloud").Scale(1.1f).At(60, -150).Paint(Kit::INK.WithAlpha(0.09f));
-        cloud.Picture("map/cloud");
-    }
-    sky.Add<Skeleton>("saga_map").SetAnimation(0, "drift", true);
 }
 
 } // namespace
@@ -158,7 +160,6 @@ HomeSagaMapScroller& AddSagaMap(Kit::Element screen) {
     list.isElastic = false;
     auto& scroller = viewport.Add<HomeSagaMapScroller>();
     scroller.templateBigItem = {"SagaPath", BuildPath};
-    AddClouds(screen);
     return scroller;
 }
 
