@@ -22,11 +22,15 @@ constexpr int PROP_COUNT = 80;
 constexpr float CAR_GAP = 172;
 
 // A jump puts a node that is anchored to the top of its path 1,440 below the top of the viewport. The viewport is
-// placed so that this is the middle of the screen and that level 1 can get there too. It clips nothing: the list's
-// margin keeps the paths that fill the rest of the screen.
+// placed so that this is LEVEL_ABOVE_MIDDLE above the middle of the screen, and that level 1 can get there too. It
+// clips nothing: the list's margin keeps the paths that fill the rest of the screen.
 constexpr float ABOVE_LEVEL = 1440;
 constexpr float VIEWPORT_HEIGHT = ABOVE_LEVEL + LEVEL_SPACING / 2;
-constexpr float BELOW_VIEWPORT = 1200;
+/// High enough that the two levels before the player's, where a rescue may still wait, stand clear of the start button
+/// on the shortest screen, and low enough that the next level stays clear of the top bar.
+constexpr float LEVEL_ABOVE_MIDDLE = 300;
+/// Down to the bottom of the tallest screen, half of which is 1,260 high, with some to spare.
+constexpr float BELOW_VIEWPORT = 1500;
 
 /// Each kind of thing has a layer, so that the car passes over every node and every node lies over the road.
 struct PathLayers {
@@ -154,7 +158,7 @@ MapScroller::BaseMapBigItem& BuildPath(Node& node) {
 
 HomeSagaMapScroller& AddSagaMap(Kit::Element screen) {
     const auto viewport = screen.Group("homeSagaMapScroller");
-    viewport.Band(Kit::Center, VIEWPORT_HEIGHT, ABOVE_LEVEL - VIEWPORT_HEIGHT / 2);
+    viewport.Band(Kit::Center, VIEWPORT_HEIGHT, LEVEL_ABOVE_MIDDLE + ABOVE_LEVEL - VIEWPORT_HEIGHT / 2);
     auto& list = viewport.Add<RecyclingList>();
     list.margin = BELOW_VIEWPORT;
     list.isElastic = false;
