@@ -6,13 +6,23 @@
 
 namespace Vorn {
 
+namespace Zoomjam {
+class ZoomjamLevel;
+}
+
 /// Lines up the helper buttons that are switched on along the bottom of the screen: in a row in the middle, unless
 /// that would stand one over a road on which vehicles leave the view, in which case they step aside, and shrink a
-/// little if they must. A vehicle that drives out there is seen to go, rather than vanish under a button. The row
-/// spans the screen.
+/// little if they must. A vehicle that drives out there is seen to go, rather than vanish under a button. Where the
+/// roads leave no room for them, the board is fitted so that its ways out reach its edge above the row, and the buttons
+/// stand as usual. The row spans the screen.
 class HelperRow : public LayoutGroup, public GameAccess {
 public:
-    HelperRow(float buttonSize, float spacing) : m_Row{0, buttonSize, spacing, LEAST_GAP, LEAST_SIZE} {}
+    /// `seats`: the most buttons that the row shows at once.
+    HelperRow(float buttonSize, float spacing, int seats)
+        : m_Row{0, buttonSize, spacing, LEAST_GAP, LEAST_SIZE}, m_Seats(seats) {}
+
+    /// Whether that many buttons could all stand clear of the ways out of the board as the main camera shows it now.
+    bool HasRoomBeside(const Zoomjam::ZoomjamLevel& level) const;
 
 private:
     /// Still a good target for a finger.
@@ -22,10 +32,12 @@ private:
     void Arrange() override;
     Vec2 ContentSize(const std::vector<RectTransform*>& children) const override;
     /// Where the ways out of the board cross the row, in its own units from its middle.
-    void FindExitsAcross();
+    std::vector<Span> FindExitsAcross(const Zoomjam::ZoomjamLevel& level) const;
+    /// Where the buttons may stand.
+    Span Across() const;
 
     ButtonRow m_Row;
-    std::vector<Span> m_Exits;
+    int m_Seats;
     // The places are worked out again only when what they depend on has changed.
     std::vector<Span> m_PlacedFor;
     Vec2 m_PlacedRoom{0};

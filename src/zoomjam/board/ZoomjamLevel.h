@@ -99,8 +99,11 @@ private:
     void SetTileBorder(RoadTile& tile, Cell direction) const;
     void SetTileLine(RoadTile& tile, Cell direction) const;
     void AdjustCameraToLevel();
-    /// Makes all that is in play fill the game view.
+    /// Makes all that is in play fill the game view, and where the helpers cannot keep off the ways out, the board down
+    /// to the lowest of them.
     void FitLensToLevel();
+    /// In the world: the lower edge of the lowest cell of the board on a line of road that leaves it.
+    float LowestWayOut() const;
     /// Fits the lens again when the window has been resized.
     void LateUpdate() override;
     void CreateLevelEnvironment();

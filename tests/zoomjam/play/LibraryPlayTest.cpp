@@ -123,8 +123,9 @@ protected:
         EXPECT_GT(decorations, 5 * files.size()) << "too few decorations to look at";
     }
 
-    /// No helper button stands over a road where vehicles drive out of the view, on every board whose ways out leave
-    /// room for the buttons between them. Returns the share of the boards that do.
+    /// No helper button stands over a road on which vehicles drive out of the view: nowhere, on a board whose ways out
+    /// leave room for the buttons between them, and on the board itself elsewhere, so that a vehicle is seen to reach
+    /// its edge. Returns the share of the boards that leave room.
     double LookAtExitsOfEach(const std::vector<LevelFile>& files) {
         int roomy = 0, boards = 0;
         ForEachLoad(files, [&](const LevelLoad&) {
@@ -146,20 +147,26 @@ protected:
                 band = Rect::FromCorners(glm::min(band.Min(), rect.Min()), glm::max(band.Max(), rect.Max()));
             }
             const Rect screen = UI().GetScreenInGame()->GetNode().Get<RectTransform>()->ScreenRect();
-            std::vector<Rect> ways;
+            const Cell boardSize = Level().Plan().roads.BoardSize();
+            std::vector<Rect> ways, onBoard;
             for (const RoadExit& exit : Level().Plan().roads.Exits())
-                for (int i = 0; i < exit.length; ++i)
-                    if (const Rect road = Level().ScreenRectOfCell(exit.from + exit.step * i).Intersection(screen);
-                        road.width > 0 && road.y < band.Max().y && band.y < road.Max().y)
-                        ways.push_back(road);
-            if (!HasRoomBetween(ways, screen, buttons.size()))
-                return;
-            ++roomy;
-            for (const Rect& road : ways)
+                for (int i = 0; i < exit.length; ++i) {
+                    const Cell cell = exit.from + exit.step * i;
+                    const Rect road = Level().ScreenRectOfCell(cell).Intersection(screen);
+                    if (road.width <= 0 || road.y >= band.Max().y || band.y >= road.Max().y)
+                        continue;
+                    ways.push_back(road);
+                    if (IsInsideBoard(cell, boardSize))
+                        onBoard.push_back(road);
+                }
+            const bool hasRoom = HasRoomBetween(ways, screen, buttons.size());
+            roomy += hasRoom;
+            for (const Rect& road : hasRoom ? ways : onBoard)
                 for (const Graphic* graphic : helpers) {
                     const Rect covered = road.Intersection(graphic->GetRectTransform().ScreenRect());
                     EXPECT_FALSE(covered.width > 1 && covered.height > 1)
-                        << graphic->GetNode().Path() << " covers a way out at " << road.Center().x;
+                        << graphic->GetNode().Path() << " covers a way out at " << road.Center().x
+                        << (hasRoom ? "" : " on the board");
                 }
         });
         return boards ? static_cast<double>(roomy) / boards : 0;
@@ -362,6 +369,11 @@ TEST_P(LibraryOnEachShape, TheWaysOutOfTheFirstRoadLevelsStayInSightBesideTheHel
     EXPECT_EQ(LookAtExitsOfEach(firstRoads), 1) << "each leaves room for the helpers";
 }
 
+// Saga levels 13, 25 and 45 each have a shape at which their roads leave no room for the helpers.
+TEST_P(LibraryOnEachShape, TheWaysOutOfCrowdedBoardsAreSeenAsFarAsTheirEdge) {
+    LookAtExitsOfEach({{Folder::SAGA, 12}, {Folder::SAGA, 24}, {Folder::SAGA, 44}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LibraryOnEachShape, testing::Range(0, 3));
 
 // The rest is cut into shares, which ctest runs side by side.
@@ -395,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, ExhaustiveScenery, testing::Range(0, 3 * VIEW_S
 
 class ExhaustiveExits : public LibraryOnEachShape {};
 
-TEST_P(ExhaustiveExits, EveryWayOutOfTheViewStaysInSightBesideTheHelpersWhereTheyFit) {
+TEST_P(ExhaustiveExits, EveryWayOutOfTheViewStaysInSightBesideTheHelpers) {
     const double roomy = LookAtExitsOfEach(Share(GetParam() / 3, VIEW_SHARES));
     RecordProperty("roomy", fmt::format("{:.3f}", roomy));
     EXPECT_GT(roomy, 0.3) << "too few boards leave room for the helpers to look at";

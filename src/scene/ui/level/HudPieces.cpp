@@ -24,7 +24,8 @@ void AddButtons(HudLayer& hud, Extras extras) {
     hud.btnSettings = root.IconButton("btnSettings", "icons/pause").At(Kit::TopRight, -106, -96);
 
     const Kit::Element row = root.Group("row").Band(Kit::Bottom, HELPER_SIZE, BOTTOM_BAND / 2 - 6 - HELPER_SIZE / 2);
-    row.Add<HelperRow>(HELPER_SIZE, 52);
+    // Beside the helicopter and the hint, a skip; with barriers, each of those two may give way to another.
+    hud.helperRow = row.Add<HelperRow>(HELPER_SIZE, 52, extras == Extras::None ? 2 : 3);
     hud.btnHelper = Kit::HelperButton(row, "btnHelper", Kit::Helper::Helicopter);
     hud.btnHint = Kit::HelperButton(row, "btnHint", Kit::Helper::Hint);
     if (extras == Extras::SkipAndBarrier) {
