@@ -29,8 +29,9 @@ NAMED_ENUM(TutorialImproveNotice, Pedestrian, BarrierV2, Obstacle, Blind, Train,
 
 NAMED_ENUM(EffectType, Gold, Gem);
 
-/// What a road board can hold that its player must learn: each has a house tip of its own.
+/// What a board can hold that its player must learn: each has a house tip of its own. The roundabout is a board of its
+/// own; the rest stand on road boards.
 NAMED_ENUM(Mechanic, Pedestrian, TimedBarrier, SwitchingBarrier, BlindBox, TimerBox, Train, Rescue, Roadworks, UTurn,
-           Zigzag);
+           Zigzag, Roundabout);
 
 } // namespace Vorn

@@ -8,6 +8,8 @@
 /// A journey that begins on the home.
 class HomeJourney : public Journey, public Vorn::GameAccess {
 protected:
+    using Journey::Journey;
+
     /// Starts as a returning player, after playtest commands that set the profile and the flags.
     void StartAt(int level, std::string_view setUp = {}) {
         Start();

@@ -138,6 +138,18 @@ TEST_P(FirstMeeting, IsFollowedByItsCardOnceThoughNoInterstitialIsDue) {
 INSTANTIATE_TEST_SUITE_P(, FirstMeeting, testing::ValuesIn(FIRST_MEETINGS),
                          [](const auto& info) { return info.param.name; });
 
+// The first level is the roundabout, whose rules the hand alone does not tell: its banner and its card say them.
+TEST_F(FirstMeeting, TheRoundaboutIsExplainedOnTheFirstLevel) {
+    StartWith();
+    Play("Normal 1");
+    EXPECT_TRUE(Sees("One place a tap"));
+    WaitUntil([] { return IsShown("tutorialHand"); });
+    EndLevel(false);
+    Tap("btnNoThanks");
+    ReadCard("Round and round");
+    EXPECT_TRUE(MechanicHistory::Load().cardsShown.contains(Mechanic::Roundabout)) << "so it comes once";
+}
+
 TEST_F(LevelJourney, TheBannerExplainsANewMechanicWhileItsLevelIsPlayed) {
     StartWith();
     PlayerData().level = WALKERS_LEVEL;

@@ -270,6 +270,14 @@ TEST_F(Hud, ABarrierLevelTradesSkipForRemovingABarrierUntilTheNextLevel) {
     Play("ChallengeHard 8");
     EXPECT_TRUE(CanTap("btnSkip") && CanTap("btnHint"));
     EXPECT_FALSE(IsShown("btnSkipLevelBarrier") || IsShown("btnRemoveBarrier"));
+
+    // A test chosen in the console applies at once, and may switch the barriers off.
+    Play("ChallengeHard 4");
+    ASSERT_TRUE(IsShown("btnRemoveBarrier"));
+    GetGame().challengeModeVersion = 1;
+    Play("ChallengeHard 5");
+    EXPECT_TRUE(CanTap("btnSkip") && CanTap("btnHint"));
+    EXPECT_FALSE(IsShown("btnSkipLevelBarrier") || IsShown("btnRemoveBarrier"));
 }
 
 TEST_F(Hud, TheCountdownWaitsBehindAPopupThenBlinksAndLosesTheLevel) {

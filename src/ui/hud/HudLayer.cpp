@@ -31,8 +31,15 @@ void PushHelperUse(const Helper& helper, const char* costType) {
 
 void HudLayer::Show(bool isShow) {
     SetActive(isShow);
-    if (isShow)
-        OnShow();
+    if (!isShow)
+        return;
+    // The barrier's two buttons stand in for others only where the layer finds barriers, and none stays on from an
+    // earlier level after the barriers have been switched off, as a test chosen in the console may do.
+    if (btnSkipLevelBarrier)
+        ShowHintOrSkip(true);
+    if (btnRemoveBarrier)
+        ShowRemoveBarrierOrSkip(false);
+    OnShow();
 }
 
 void HudLayer::SetBtnHelperInteractable(bool isInteractable) {

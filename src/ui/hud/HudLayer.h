@@ -8,6 +8,7 @@
 namespace Vorn {
 
 struct Helper;
+class HelperRow;
 
 /// What the six HUDs share: the pause button, and the helper buttons with their ways of paying.
 class HudLayer : public GameBehaviour, public IInGameLayer {
@@ -18,6 +19,8 @@ public:
     Ref<Button> btnHint;
     /// Only some HUDs have these three. The last is a skip that stands in for the hint.
     Ref<Button> btnSkip, btnRemoveBarrier, btnSkipLevelBarrier;
+    /// What the helper buttons stand in.
+    Ref<HelperRow> helperRow;
 
     void Show(bool isShow) final;
     void SetBtnHelperInteractable(bool isInteractable) override;

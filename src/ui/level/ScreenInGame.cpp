@@ -10,6 +10,7 @@
 #include "modes/unpuzzle/UnpuzzleGroup.h"
 #include "services/ServicesController.h"
 #include "ui/UIGroup.h"
+#include "ui/hud/HudLayer.h"
 #include "ui/level/LevelTracking.h"
 #include "zoomjam/ZoomjamData.h"
 #include "zoomjam/ZoomjamGroup.h"
@@ -50,6 +51,11 @@ void ScreenInGame::OnNewGame(bool isInteractable) {
     SetLevel();
     SetBtnHelperInteractable(isInteractable);
     SetRemainingLives();
+}
+
+HelperRow* ScreenInGame::GetHelperRow() const {
+    const HudLayer* layer = m_InGameLayerDict.Current<HudLayer>();
+    return layer ? layer->helperRow.Get() : nullptr;
 }
 
 void ScreenInGame::SetTimeCountdown() {

@@ -6,6 +6,8 @@
 
 namespace Vorn {
 
+class HelperRow;
+
 /// Stands over the board while a level is played. It has no HUD of its own: it passes every call on to the layer of
 /// the current mode, and drops those that the layer does not support.
 class ScreenInGame : public ScreenUI {
@@ -28,6 +30,8 @@ public:
     void OnNewGame(bool isInteractable);
 
     IInGameLayer* GetCurrentInGameLayer() const { return m_InGameLayerDict.Current<IInGameLayer>(); }
+    /// Where the current mode's HUD stands its helper buttons; null where it has none.
+    HelperRow* GetHelperRow() const;
     void SetTimeCountdown();
     void SetLevel();
     void SetBtnHelperInteractable(bool isInteractable);

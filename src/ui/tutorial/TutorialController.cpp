@@ -71,9 +71,11 @@ void TutorialController::OnNewGame() {
 void TutorialController::MeetBoardMechanics() {
     m_NewMechanic.reset();
     m_UnexplainedMechanic.reset();
-    if (!GamePlay().IsPlaying() || !GamePlay().HasBoard() || GamePlay().gamePlayType != GamePlayType::Zoomjam)
+    if (!GamePlay().IsPlaying() || !GamePlay().HasBoard() || GamePlay().gamePlayType == GamePlayType::Unpuzzle)
         return;
-    const std::vector<Mechanic> mechanics = Zoomjam::BoardMechanics(GetZoomjamLevel().Plan());
+    const std::vector<Mechanic> mechanics = GamePlay().gamePlayType == GamePlayType::DriveOut
+                                                ? std::vector{Mechanic::Roundabout}
+                                                : Zoomjam::BoardMechanics(GetZoomjamLevel().Plan());
     MechanicHistory history = MechanicHistory::Load();
     MeetMechanics(history, mechanics);
     history.Save();

@@ -93,6 +93,17 @@ Vec3 ZoomjamLevel::GetWorldPosFromGridPos(Cell gridPos) const {
     return m_LevelObject->ToWorld(CalculatePosition(gridPos));
 }
 
+Rect ZoomjamLevel::ScreenRectOfCell(Cell gridPos) const {
+    const Vec3 center = CalculatePosition(gridPos);
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (Vec2 corner : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)}) {
+        const Vec2 seen(MainCamera().WorldToScreenPoint(m_LevelObject->ToWorld(center + Vec3(corner, 0))));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return Rect::FromCorners(low, high);
+}
+
 std::vector<Vec3> ZoomjamLevel::GetWorldPositions(const Cells& cells) const {
     std::vector<Vec3> positions;
     for (Cell cell : cells)

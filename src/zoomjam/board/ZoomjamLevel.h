@@ -2,6 +2,7 @@
 
 #include "core/GameBehaviour.h"
 #include "engine/base/Action.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Template.h"
 #include "zoomjam/grid/BoardPlan.h"
 
@@ -76,6 +77,8 @@ public:
     /// Where a camera must stand, at its present depth, to have the target straight ahead.
     static Vec3 GetPositionLookAt(const Camera& camera, Vec3 target);
     static bool IsVisible(Vec3 worldPos);
+    /// The box around a cell of the ground as the main camera shows it, in screen pixels.
+    Rect ScreenRectOfCell(Cell gridPos) const;
     bool IsGridPosVisible(Cell gridPos) const { return IsVisible(GetWorldPosFromGridPos(gridPos)); }
 
     Node& SpawnHelicopter();
@@ -96,8 +99,11 @@ private:
     void SetTileBorder(RoadTile& tile, Cell direction) const;
     void SetTileLine(RoadTile& tile, Cell direction) const;
     void AdjustCameraToLevel();
-    /// Makes all that is in play fill the game view.
+    /// Makes all that is in play fill the game view, and where the helpers cannot keep off the ways out, the board down
+    /// to the lowest of them.
     void FitLensToLevel();
+    /// In the world: the lower edge of the lowest cell of the board on a line of road that leaves it.
+    float LowestWayOut() const;
     /// Fits the lens again when the window has been resized.
     void LateUpdate() override;
     void CreateLevelEnvironment();

@@ -93,11 +93,19 @@ void RoadMap::Add(RoadCell tile) {
     m_Tiles.push_back(std::move(tile));
 }
 
+// Called once the grid's roads are all in, so that the line of an exit can be traced back over them.
 void RoadMap::ExtendRoadTile(const RoadCell& tile) {
-    for (Cell step : GetListDirection(tile.roadType))
-        if (!IsInsideBoard(tile.gridPos + step, m_BoardSize))
-            for (Cell cell : GetRun(tile.gridPos + step, step, ExtensionLength(step, m_BoardSize)))
-                Add({cell, "EXTEND", tile.roadType, true});
+    for (Cell step : GetListDirection(tile.roadType)) {
+        if (IsInsideBoard(tile.gridPos + step, m_BoardSize))
+            continue;
+        const int extension = ExtensionLength(step, m_BoardSize);
+        for (Cell cell : GetRun(tile.gridPos + step, step, extension))
+            Add({cell, "EXTEND", tile.roadType, true});
+        RoadExit exit{tile.gridPos, step, extension + 1};
+        for (; IsInsideBoard(exit.from - step, m_BoardSize) && IsRoad(exit.from - step); exit.from -= step)
+            ++exit.length;
+        m_Exits.push_back(exit);
+    }
 }
 
 void RoadMap::MeasureExtensions() {

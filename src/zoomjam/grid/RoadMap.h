@@ -20,6 +20,17 @@ struct RoadCell {
     bool isExtension = false;
 };
 
+/// The way out of the view along a road that leaves the board: the straight line of road cells that runs into its
+/// extension, from where that line begins on the board to the extension's far end.
+struct RoadExit {
+    Cell from{};
+    /// Outwards, one cell.
+    Cell step{};
+    int length = 0;
+
+    bool operator==(const RoadExit&) const = default;
+};
+
 /// The road network of a level: the roads of its grid, carried on for EXTEND_LENGTH cells or more wherever they leave
 /// the board, with every junction made a crossing.
 class RoadMap {
@@ -34,6 +45,9 @@ public:
 
     /// The grid's roads in reading order, then the extensions in the order they were laid.
     const std::vector<RoadCell>& Tiles() const { return m_Tiles; }
+
+    /// One for each side on which a road of the grid leaves the board, in the order of Tiles().
+    const std::vector<RoadExit>& Exits() const { return m_Exits; }
 
     /// Null where there is no road.
     const RoadCell* Find(Cell gridPos) const;
@@ -65,6 +79,7 @@ private:
         Cell max{-1, -1};
     } m_ExtendBounds;
     std::vector<RoadCell> m_Tiles;
+    std::vector<RoadExit> m_Exits;
     /// For each cell that a road can reach: its index in m_Tiles, or -1.
     std::vector<int> m_TileAt;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "ui/UIGroup.h"
+#include "ui/hud/HelperRow.h"
 #include "ui/level/ScreenInGame.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
@@ -96,12 +97,30 @@ void ZoomjamLevel::AdjustCameraToLevel() {
 void ZoomjamLevel::FitLensToLevel() {
     const Bounds inPlay = Enclose(GetWorldPositions(GetCellsInPlay(m_Plan)));
     const float reach = std::max({-inPlay.min.x + SIDE_MARGIN, inPlay.max.x + SIDE_MARGIN, NARROWEST_VIEW / 2});
-    const float bottom = inPlay.min.y - CELL_MARGIN, top = inPlay.max.y + CELL_MARGIN;
-    const Vec3 corners[] = {{-reach, bottom, 0}, {reach, bottom, 0}, {0, top, -OBJECT_HEIGHT}};
-
-    const Rect view = UI().GetScreenInGame()->gameView->ScreenRect();
+    const float top = inPlay.max.y + CELL_MARGIN;
+    const ScreenInGame& screen = *UI().GetScreenInGame();
+    const Rect view = screen.gameView->ScreenRect();
     m_FittedScreenSize = Screen::Size();
-    FitLens(MainCamera(), corners, Rect::FromCorners(view.Min() / Screen::Size(), view.Max() / Screen::Size()));
+    const auto fitDownTo = [&](float bottom) {
+        const Vec3 corners[] = {{-reach, bottom, 0}, {reach, bottom, 0}, {0, top, -OBJECT_HEIGHT}};
+        FitLens(MainCamera(), corners, Rect::FromCorners(view.Min() / Screen::Size(), view.Max() / Screen::Size()));
+    };
+    const float bottom = inPlay.min.y - CELL_MARGIN;
+    fitDownTo(bottom);
+    // Where the helpers cannot stand beside the roads that leave the view below, a vehicle on one of them would vanish
+    // under a button before it had left the board. The game view ends above the helpers, so the board is fitted down
+    // to the lowest of its ways out: each is then seen as far as the board's edge.
+    const HelperRow* helpers = screen.GetHelperRow();
+    if (helpers && !helpers->HasRoomBeside(*this))
+        fitDownTo(std::min(bottom, LowestWayOut()));
+}
+
+float ZoomjamLevel::LowestWayOut() const {
+    float lowest = INFINITY;
+    for (const RoadExit& exit : m_Plan.roads.Exits())
+        for (Cell cell = exit.from; IsInsideBoard(cell, m_Plan.roads.BoardSize()); cell += exit.step)
+            lowest = std::min(lowest, LevelObject().ToWorld(CalculatePosition(cell) - Vec3(0, 0.5f, 0)).y);
+    return lowest;
 }
 
 void ZoomjamLevel::LateUpdate() {

@@ -33,6 +33,17 @@ TEST(RoadMap, ExtendsRoadsAndTurnsJunctionsIntoCrossings) {
     const RoadMap island(GetDataLevelFromCsv("0,0,0\n0,V,0\n0,V,0\n0,H,0"));
     EXPECT_FALSE(island.IsCrossing({1, 0}));
     EXPECT_TRUE(island.GetEmptyTiles().empty());
+    EXPECT_TRUE(island.Exits().empty());
+}
+
+TEST(RoadMap, TracesEachWayOutBackToWhereItsLineBeginsOnTheBoard) {
+    EXPECT_EQ(Town().Exits().size(), 8u) << "two for each of the three avenues and the through road";
+    const RoadMap roads(GetDataLevelFromCsv("V,0\n"
+                                            "V,0\n"
+                                            "0,0\n"
+                                            "H,H"));
+    EXPECT_EQ(roads.Exits(),
+              (std::vector<RoadExit>{{{0, 2}, STEP_UP, 12}, {{1, 0}, STEP_LEFT, 12}, {{0, 0}, STEP_RIGHT, 12}}));
 }
 
 TEST(DrivePath, TurnsAtTheFirstCrossingThatFits) {

@@ -123,7 +123,75 @@ protected:
         EXPECT_GT(decorations, 5 * files.size()) << "too few decorations to look at";
     }
 
+    /// No helper button stands over a road on which vehicles drive out of the view: nowhere, on a board whose ways out
+    /// leave room for the buttons between them, and on the board itself elsewhere, so that a vehicle is seen to reach
+    /// its edge. Returns the share of the boards that leave room.
+    double LookAtExitsOfEach(const std::vector<LevelFile>& files) {
+        int roomy = 0, boards = 0;
+        ForEachLoad(files, [&](const LevelLoad&) {
+            ++boards;
+            const Rect view = UI().GetScreenInGame()->gameView->ScreenRect();
+            std::vector<const Graphic*> helpers;
+            std::set<const Node*> buttons;
+            for (const Graphic* graphic : FindHud())
+                if (graphic->GetRectTransform().ScreenRect().Center().y < view.y) {
+                    helpers.push_back(graphic);
+                    for (const Node* node = &graphic->GetNode(); node->Parent(); node = node->Parent())
+                        if (node->Parent()->Name() == "row")
+                            buttons.insert(node);
+                }
+            ASSERT_THAT(buttons, testing::Not(testing::IsEmpty()));
+            Rect band = helpers.front()->GetRectTransform().ScreenRect();
+            for (const Graphic* graphic : helpers) {
+                const Rect rect = graphic->GetRectTransform().ScreenRect();
+                band = Rect::FromCorners(glm::min(band.Min(), rect.Min()), glm::max(band.Max(), rect.Max()));
+            }
+            const Rect screen = UI().GetScreenInGame()->GetNode().Get<RectTransform>()->ScreenRect();
+            const Cell boardSize = Level().Plan().roads.BoardSize();
+            std::vector<Rect> ways, onBoard;
+            for (const RoadExit& exit : Level().Plan().roads.Exits())
+                for (int i = 0; i < exit.length; ++i) {
+                    const Cell cell = exit.from + exit.step * i;
+                    const Rect road = Level().ScreenRectOfCell(cell).Intersection(screen);
+                    if (road.width <= 0 || road.y >= band.Max().y || band.y >= road.Max().y)
+                        continue;
+                    ways.push_back(road);
+                    if (IsInsideBoard(cell, boardSize))
+                        onBoard.push_back(road);
+                }
+            const bool hasRoom = HasRoomBetween(ways, screen, buttons.size());
+            roomy += hasRoom;
+            for (const Rect& road : hasRoom ? ways : onBoard)
+                for (const Graphic* graphic : helpers) {
+                    const Rect covered = road.Intersection(graphic->GetRectTransform().ScreenRect());
+                    EXPECT_FALSE(covered.width > 1 && covered.height > 1)
+                        << graphic->GetNode().Path() << " covers a way out at " << road.Center().x
+                        << (hasRoom ? "" : " on the board");
+                }
+        });
+        return boards ? static_cast<double>(roomy) / boards : 0;
+    }
+
 private:
+    /// Whether the gaps between the ways out hold that many buttons of the least size, with room for their badges.
+    static bool HasRoomBetween(std::vector<Rect> ways, const Rect& screen, size_t buttons) {
+        const float unit = screen.width / UI().GetScreenInGame()->GetNode().Get<RectTransform>()->Size().x;
+        const float button = 120 * unit, gap = 16 * unit, badges = 64 * unit;
+        std::ranges::sort(ways, {}, &Rect::x);
+        float from = screen.x;
+        size_t room = 0;
+        const auto gapTo = [&](float to) {
+            room += static_cast<size_t>(std::max(0.0f, std::floor((to - from - badges + gap) / (button + gap))));
+        };
+        for (const Rect& way : ways) {
+            if (way.x > from)
+                gapTo(way.x);
+            from = std::max(from, way.Max().x);
+        }
+        gapTo(screen.Max().x);
+        return room >= buttons;
+    }
+
     static Rect BoundsOf(std::span<const Vec2> points) {
         Vec2 low(INFINITY), high(-INFINITY);
         for (Vec2 point : points)
@@ -296,6 +364,16 @@ TEST_P(LibraryOnEachShape, TheSceneryOfASampleStandsOffTheRoadsAndClearOfTheHud)
     LookAtSceneryOfEach(Sample());
 }
 
+TEST_P(LibraryOnEachShape, TheWaysOutOfTheFirstRoadLevelsStayInSightBesideTheHelpers) {
+    const std::vector<LevelFile> firstRoads = {{Folder::SAGA, 1}, {Folder::SAGA, 2}};
+    EXPECT_EQ(LookAtExitsOfEach(firstRoads), 1) << "each leaves room for the helpers";
+}
+
+// Saga levels 13, 25 and 45 each have a shape at which their roads leave no room for the helpers.
+TEST_P(LibraryOnEachShape, TheWaysOutOfCrowdedBoardsAreSeenAsFarAsTheirEdge) {
+    LookAtExitsOfEach({{Folder::SAGA, 12}, {Folder::SAGA, 24}, {Folder::SAGA, 44}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LibraryOnEachShape, testing::Range(0, 3));
 
 // The rest is cut into shares, which ctest runs side by side.
@@ -326,6 +404,16 @@ TEST_P(ExhaustiveScenery, NothingStandsOnTheRoadsOrUnderTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, ExhaustiveScenery, testing::Range(0, 3 * VIEW_SHARES));
+
+class ExhaustiveExits : public LibraryOnEachShape {};
+
+TEST_P(ExhaustiveExits, EveryWayOutOfTheViewStaysInSightBesideTheHelpers) {
+    const double roomy = LookAtExitsOfEach(Share(GetParam() / 3, VIEW_SHARES));
+    RecordProperty("roomy", fmt::format("{:.3f}", roomy));
+    EXPECT_GT(roomy, 0.3) << "too few boards leave room for the helpers to look at";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ExhaustiveExits, testing::Range(0, 3 * VIEW_SHARES));
 
 class ExhaustiveVariants : public Library {
 protected:

@@ -22,11 +22,15 @@ constexpr int PROP_COUNT = 80;
 constexpr float CAR_GAP = 172;
 
 // A jump puts a node that is anchored to the top of its path 1,440 below the top of the viewport. The viewport is
-// placed so that this is the middle of the screen and that level 1 can get there too. It clips nothing: the list's
-// margin keeps the paths that fill the rest of the screen.
+// placed so that this is LEVEL_ABOVE_MIDDLE above the middle of the screen, and that level 1 can get there too. It
+// clips nothing: the list's margin keeps the paths that fill the rest of the screen.
 constexpr float ABOVE_LEVEL = 1440;
 constexpr float VIEWPORT_HEIGHT = ABOVE_LEVEL + LEVEL_SPACING / 2;
-constexpr float BELOW_VIEWPORT = 1200;
+/// High enough that the two levels before the player's, where a rescue may still wait, stand clear of the start button
+/// on the shortest screen, and low enough that the next level stays clear of the top bar.
+constexpr float LEVEL_ABOVE_MIDDLE = 300;
+/// Down to the bottom of the tallest screen, half of which is 1,260 high, with some to spare.
+constexpr float BELOW_VIEWPORT = 1500;
 
 /// Each kind of thing has a layer, so that the car passes over every node and every node lies over the road.
 struct PathLayers {
@@ -121,6 +125,18 @@ void AddHeader(HomeSagaPath& path, Kit::Element root) {
         header.Picture(fmt::format("map/town/{}", name)).At(Kit::Bottom, place.x, place.y);
 }
 
+/// They drift over the scenery and the road, but under the nodes, which they must never hide.
+void AddClouds(Kit::Element path) {
+    const auto sky = path.Group("sky");
+    const std::pair<const char*, float> clouds[] = {{"cloud1", 690}, {"cloud2", -1110}};
+    for (const auto& [name, y] : clouds) {
+        const auto cloud = sky.Group(name).Size(100).At(0, y);
+        cloud.Picture("shadow", "map/cloud").Scale(1.1f).At(60, -150).Paint(Kit::INK.WithAlpha(0.09f));
+        cloud.Picture("cloud", "map/cloud");
+    }
+    sky.Add<Skeleton>("saga_map").SetAnimation(0, "drift", true);
+}
+
 MapScroller::BaseMapBigItem& BuildPath(Node& node) {
     const auto root = Kit::Element(node).Size(1080, PATH_HEIGHT);
     auto& path = root.Add<HomeSagaPath>();
@@ -129,6 +145,7 @@ MapScroller::BaseMapBigItem& BuildPath(Node& node) {
     AddHeader(path, root);
     const auto road = root.Group("road");
     path.scenery = AddScenery(root, edge);
+    AddClouds(root);
 
     const PathLayers layers{road, root.Group("signs"), root.Group("nodes"), root.Group("markers")};
     for (int i = 0; i < SagaRoad::LEVELS_PER_PATH; i++)
@@ -137,28 +154,16 @@ MapScroller::BaseMapBigItem& BuildPath(Node& node) {
     return path;
 }
 
-void AddClouds(Kit::Element screen) {
-    const auto sky = screen.Group("sky");
-    const std::pair<const char*, float> clouds[] = {{"cloud1", 690}, {"cloud2", -470}};
-    for (const auto& [name, y] : clouds) {
-        const auto cloud = sky.Group(name).Size(100).At(0, y);
-        cloud.Picture("shadow", "map/cloud").Scale(1.1f).At(60, -150).Paint(Kit::INK.WithAlpha(0.09f));
-        cloud.Picture("map/cloud");
-    }
-    sky.Add<Skeleton>("saga_map").SetAnimation(0, "drift", true);
-}
-
 } // namespace
 
 HomeSagaMapScroller& AddSagaMap(Kit::Element screen) {
     const auto viewport = screen.Group("homeSagaMapScroller");
-    viewport.Band(Kit::Center, VIEWPORT_HEIGHT, ABOVE_LEVEL - VIEWPORT_HEIGHT / 2);
+    viewport.Band(Kit::Center, VIEWPORT_HEIGHT, LEVEL_ABOVE_MIDDLE + ABOVE_LEVEL - VIEWPORT_HEIGHT / 2);
     auto& list = viewport.Add<RecyclingList>();
     list.margin = BELOW_VIEWPORT;
     list.isElastic = false;
     auto& scroller = viewport.Add<HomeSagaMapScroller>();
     scroller.templateBigItem = {"SagaPath", BuildPath};
-    AddClouds(screen);
     return scroller;
 }
 

@@ -1,6 +1,7 @@
 #include "scene/ui/level/HudPieces.h"
 
 #include "scene/kit/Widgets.h"
+#include "ui/hud/HelperRow.h"
 #include "ui/hud/TimedHudLayer.h"
 
 namespace Vorn::Hud {
@@ -22,7 +23,9 @@ void AddButtons(HudLayer& hud, Extras extras) {
     const Kit::Element root(hud);
     hud.btnSettings = root.IconButton("btnSettings", "icons/pause").At(Kit::TopRight, -106, -96);
 
-    const Kit::Element row = root.Row(52).At(Kit::Bottom, 0, BOTTOM_BAND / 2 - 6);
+    const Kit::Element row = root.Group("row").Band(Kit::Bottom, HELPER_SIZE, BOTTOM_BAND / 2 - 6 - HELPER_SIZE / 2);
+    // Beside the helicopter and the hint, a skip; with barriers, each of those two may give way to another.
+    hud.helperRow = row.Add<HelperRow>(HELPER_SIZE, 52, extras == Extras::None ? 2 : 3);
     hud.btnHelper = Kit::HelperButton(row, "btnHelper", Kit::Helper::Helicopter);
     hud.btnHint = Kit::HelperButton(row, "btnHint", Kit::Helper::Hint);
     if (extras == Extras::SkipAndBarrier) {
