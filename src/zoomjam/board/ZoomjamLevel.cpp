@@ -12,6 +12,7 @@
 #include "zoomjam/objects/Pedestrian.h"
 #include "zoomjam/objects/RescueCar.h"
 #include "zoomjam/objects/Train.h"
+#include "zoomjam/scenery/RoadTile.h"
 #include "zoomjam/vehicle/Car.h"
 #include "zoomjam/vehicle/CarInfo.h"
 
@@ -63,12 +64,22 @@ void ZoomjamLevel::FinalizeLevelSetup() {
         train->Init();
 }
 
+void ZoomjamLevel::Awake() {
+    m_SpareTiles = GetNode().AddChild("SpareTiles", false);
+}
+
 void ZoomjamLevel::OnClearLevel() {
     // The root lasts until the end of the frame, and nothing of it may act on the next level before then.
     for (ZoomjamObject* object : listObject)
         object->KillAllTween();
     if (m_LevelObject)
         Tweens::KillOwnedBy(*m_LevelObject);
+    for (const auto& [tiles, stock] :
+         {std::pair(&m_ListRoadTile, &m_RoadTileStock), std::pair(&m_ListExtendTile, &m_RoadTileStock),
+          std::pair(&m_ListEmptyTile, &m_EmptyTileStock)})
+        for (RoadTile* tile : *tiles)
+            if (tile)
+                stock->Keep(*tile, *m_SpareTiles);
     m_LevelObject = nullptr;
     m_Plan = {};
     dictRoadTile.clear();

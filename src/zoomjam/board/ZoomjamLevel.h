@@ -4,6 +4,7 @@
 #include "engine/base/Action.h"
 #include "engine/scene/Template.h"
 #include "zoomjam/grid/BoardPlan.h"
+#include "zoomjam/scenery/TileStock.h"
 
 #include <map>
 
@@ -86,7 +87,7 @@ private:
     void CreateRoadTile(const RoadCell& cell, Node& parent);
     void CreateExtendedTile(const RoadCell& cell, Node& parent);
     void CreateEmptyTile(Cell gridPos, Node& parent);
-    RoadTile& CreateTile(const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
+    RoadTile& CreateTile(TileStock& stock, const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
                          const RoadCell& cell) const;
     void ConfigureRoadTileBordersAndLines();
     void ConfigureEmptyTileBorders();
@@ -100,6 +101,7 @@ private:
     void FitLensToLevel();
     /// Fits the lens again when the window has been resized.
     void LateUpdate() override;
+    void Awake() override;
     void CreateLevelEnvironment();
     void CalculateExcludeEnvironmentTile();
     bool IsFreeForScenery(Cell gridPos) const;
@@ -135,6 +137,9 @@ private:
     std::vector<Ref<RoadTile>> m_ListEmptyTile;
     /// Those of the road tiles and of the verge tiles.
     std::array<Ref<Node>, 2> m_RoadParents;
+    /// The tiles of the boards before, switched off under a node of this one's, for the boards to come.
+    TileStock m_RoadTileStock, m_EmptyTileStock;
+    Ref<Node> m_SpareTiles;
     Cells m_ExcludeEnvironmentTiles;
     Vec2 m_FittedScreenSize{0};
 };

@@ -1,5 +1,6 @@
 #include "zoomjam/scenery/RoadTile.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
 #include "zoomjam/scenery/RoadCorner.h"
@@ -75,6 +76,28 @@ void RoadTile::DeActiveBorderCorners() {
     for (RoadCorner* corner : {firstQuarter, secondQuarter, thirdQuarter, fourthQuarter})
         if (corner)
             corner->Init();
+}
+
+void RoadTile::Awake() {
+    for (MeshRenderer* renderer : GetNode().GetAllInChildren<MeshRenderer>(true))
+        m_Paints.emplace_back(renderer, renderer->materials);
+}
+
+void RoadTile::ResetPieces() {
+    for (Node* piece :
+         {borderRight, borderLeft, borderUp, borderDown, lineRight, lineLeft, lineUp, lineDown, crossWalkH, crossWalkV})
+        SetActive(piece, false);
+    for (RoadCorner* corner : {firstQuarter, secondQuarter, thirdQuarter, fourthQuarter})
+        if (corner) {
+            corner->Reset();
+            corner->SetActive(false);
+        }
+    disableBorderSet.clear();
+    // The board's merged mesh drew the pieces in the theme's paint, and switched their own renderers off.
+    for (auto& [renderer, paint] : m_Paints) {
+        renderer->materials = paint;
+        renderer->SetEnabled(true);
+    }
 }
 
 } // namespace Vorn::Zoomjam

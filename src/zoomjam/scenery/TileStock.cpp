@@ -1,0 +1,26 @@
+#include "zoomjam/scenery/TileStock.h"
+
+#include "zoomjam/scenery/RoadTile.h"
+
+namespace Vorn::Zoomjam {
+
+RoadTile& TileStock::Take(const Template<RoadTile>& source, Node& parent) {
+    while (!m_Waiting.empty() && !m_Waiting.back())
+        m_Waiting.pop_back();
+    if (m_Waiting.empty())
+        return source.Instantiate(parent);
+    RoadTile& tile = *m_Waiting.back();
+    m_Waiting.pop_back();
+    tile.GetNode().SetParent(parent, false);
+    tile.GetNode().SetActive(true);
+    return tile;
+}
+
+void TileStock::Keep(RoadTile& tile, Node& shelf) {
+    tile.GetNode().SetActive(false);
+    tile.ResetPieces();
+    tile.GetNode().SetParent(shelf, false);
+    m_Waiting.push_back(tile);
+}
+
+} // namespace Vorn::Zoomjam

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Vorn.h"
+#include "engine/scene/Template.h"
+
+#include <vector>
+
+namespace Vorn::Zoomjam {
+
+class RoadTile;
+
+/// The tiles of one template that the boards gone by were made of, kept for the boards to come: a board is mostly
+/// tiles, and making them anew and freeing them was most of the cost of going from one board to the next. A kept tile
+/// waits switched off, away from any board, and comes back as its template made it.
+class TileStock {
+public:
+    /// A tile that waited, or else a new one of `source`, switched on as the last child of `parent`.
+    RoadTile& Take(const Template<RoadTile>& source, Node& parent);
+    /// Sets the tile's pieces back and switches it off under `shelf`, which must outlive the boards.
+    void Keep(RoadTile& tile, Node& shelf);
+
+private:
+    std::vector<Ref<RoadTile>> m_Waiting;
+};
+
+} // namespace Vorn::Zoomjam
