@@ -21,6 +21,10 @@ namespace {
 
 /// Lifts the board off its background.
 constexpr Vec3 LEVEL_OFFSET{0, 0, -0.01f};
+/// About what a board of the first levels is made of.
+constexpr int ROAD_TILES_AHEAD = 150, EMPTY_TILES_AHEAD = 250;
+/// Few enough to take no more than a fraction of a frame.
+constexpr int TILES_AHEAD_A_CALL = 40;
 
 } // namespace
 
@@ -33,6 +37,7 @@ void ZoomjamLevel::SpawnLevel(const LevelGrid& grid, std::string_view levelName,
         ZoomjamElements() = m_Plan.rules.elements;
     }
     GetZoomjamLevelConfig().OnSpawnLevel();
+    m_HasBuilt = true;
 
     Node& root = GetNode().AddChild("Level_" + std::string(levelName));
     root.SetPosition(LEVEL_OFFSET);
@@ -64,10 +69,6 @@ void ZoomjamLevel::FinalizeLevelSetup() {
         train->Init();
 }
 
-void ZoomjamLevel::Awake() {
-    m_SpareTiles = GetNode().AddChild("SpareTiles", false);
-}
-
 void ZoomjamLevel::OnClearLevel() {
     // The root lasts until the end of the frame, and nothing of it may act on the next level before then.
     for (ZoomjamObject* object : listObject)
@@ -79,7 +80,7 @@ void ZoomjamLevel::OnClearLevel() {
           std::pair(&m_ListEmptyTile, &m_EmptyTileStock)})
         for (RoadTile* tile : *tiles)
             if (tile)
-                stock->Keep(*tile, *m_SpareTiles);
+                stock->Keep(*tile, SpareTiles());
     m_LevelObject = nullptr;
     m_Plan = {};
     dictRoadTile.clear();
@@ -118,6 +119,22 @@ Camera& ZoomjamLevel::MainCamera() {
 bool ZoomjamLevel::IsVisible(Vec3 worldPos) {
     const Vec3 point = MainCamera().WorldToViewportPoint(worldPos);
     return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+}
+
+bool ZoomjamLevel::MakeTilesAhead() {
+    if (m_HasBuilt)
+        return false;
+    const ZoomjamLevelConfig& config = GetZoomjamLevelConfig();
+    const bool isMakingRoads =
+        m_RoadTileStock.MakeAhead(config.templateRoadTile, SpareTiles(), TILES_AHEAD_A_CALL, ROAD_TILES_AHEAD);
+    return m_EmptyTileStock.MakeAhead(config.templateEmptyTile, SpareTiles(), isMakingRoads ? 0 : TILES_AHEAD_A_CALL,
+                                      EMPTY_TILES_AHEAD);
+}
+
+Node& ZoomjamLevel::SpareTiles() {
+    if (!m_SpareTiles)
+        m_SpareTiles = GetNode().AddChild("SpareTiles", false);
+    return *m_SpareTiles;
 }
 
 Node& ZoomjamLevel::SpawnHelicopter() {

@@ -81,9 +81,15 @@ public:
 
     Node& SpawnHelicopter();
 
+    /// Makes a few more of the tiles that the first board would otherwise stop to make, for a caller to call while
+    /// the home stands. False once enough are made, or once a board has been built.
+    bool MakeTilesAhead();
+
 private:
     // The roads, the view and the scenery: see zoomjam/scenery.
     void CreateRoadStructure(Node& roads, Node& emptyTiles);
+    /// Where the tiles of the boards gone by wait: a node beside the boards.
+    Node& SpareTiles();
     void CreateRoadTile(const RoadCell& cell, Node& parent);
     void CreateExtendedTile(const RoadCell& cell, Node& parent);
     void CreateEmptyTile(Cell gridPos, Node& parent);
@@ -101,7 +107,6 @@ private:
     void FitLensToLevel();
     /// Fits the lens again when the window has been resized.
     void LateUpdate() override;
-    void Awake() override;
     void CreateLevelEnvironment();
     void CalculateExcludeEnvironmentTile();
     bool IsFreeForScenery(Cell gridPos) const;
@@ -137,9 +142,10 @@ private:
     std::vector<Ref<RoadTile>> m_ListEmptyTile;
     /// Those of the road tiles and of the verge tiles.
     std::array<Ref<Node>, 2> m_RoadParents;
-    /// The tiles of the boards before, switched off under a node of this one's, for the boards to come.
+    /// The tiles of the board before, switched off under a node of this one's, for the next.
     TileStock m_RoadTileStock, m_EmptyTileStock;
     Ref<Node> m_SpareTiles;
+    bool m_HasBuilt = false;
     Cells m_ExcludeEnvironmentTiles;
     Vec2 m_FittedScreenSize{0};
 };

@@ -23,4 +23,17 @@ void TileStock::Keep(RoadTile& tile, Node& shelf) {
     m_Waiting.push_back(tile);
 }
 
+bool TileStock::MakeAhead(const Template<RoadTile>& source, Node& shelf, int count, int most) {
+    for (; count > 0 && std::ssize(m_Waiting) < most; --count)
+        m_Waiting.push_back(source.InstantiateInactive(shelf));
+    return std::ssize(m_Waiting) < most;
+}
+
+void TileStock::LetGo() {
+    for (RoadTile* tile : m_Waiting)
+        if (tile)
+            tile->GetNode().Destroy();
+    m_Waiting.clear();
+}
+
 } // namespace Vorn::Zoomjam

@@ -18,6 +18,12 @@ public:
     RoadTile& Take(const Template<RoadTile>& source, Node& parent);
     /// Sets the tile's pieces back and switches it off under `shelf`, which must outlive the boards.
     void Keep(RoadTile& tile, Node& shelf);
+    /// Makes up to `count` more tiles under `shelf` while no board is built, so that fewer waiting than `most` come
+    /// about. False once `most` are waiting.
+    bool MakeAhead(const Template<RoadTile>& source, Node& shelf, int count, int most);
+    /// Destroys those that a board has left waiting: the next board is as likely to need fewer as more, and a long
+    /// run must not keep what its largest board was made of.
+    void LetGo();
 
 private:
     std::vector<Ref<RoadTile>> m_Waiting;

@@ -15,6 +15,8 @@ void ZoomjamLevel::CreateRoadStructure(Node& roads, Node& emptyTiles) {
     }
     for (Cell cell : m_Plan.roads.GetEmptyTiles())
         CreateEmptyTile(cell, emptyTiles);
+    m_RoadTileStock.LetGo();
+    m_EmptyTileStock.LetGo();
     ConfigureRoadTileBordersAndLines();
     ConfigureEmptyTileBorders();
     ConfigureEmptyTileBorderCorners();
