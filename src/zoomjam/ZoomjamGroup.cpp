@@ -80,7 +80,7 @@ int ZoomjamGroup::GetCountCarOut() {
 }
 
 bool ZoomjamGroup::MakeReadyAhead() {
-    return zoomjamLevel->MakeTilesAhead();
+    return zoomjamLevel->MakeReadyAhead();
 }
 
 void ZoomjamGroup::SpawnLevel(int level, const std::string& pathResource) {

@@ -121,14 +121,21 @@ bool ZoomjamLevel::IsVisible(Vec3 worldPos) {
     return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
 }
 
-bool ZoomjamLevel::MakeTilesAhead() {
-    if (m_HasBuilt)
+bool ZoomjamLevel::MakeReadyAhead() {
+    if (m_HasBuilt || m_IsReadyAhead)
         return false;
-    const ZoomjamLevelConfig& config = GetZoomjamLevelConfig();
+    ZoomjamLevelConfig& config = GetZoomjamLevelConfig();
     const bool isMakingRoads =
         m_RoadTileStock.MakeAhead(config.templateRoadTile, SpareTiles(), TILES_AHEAD_A_CALL, ROAD_TILES_AHEAD);
-    return m_EmptyTileStock.MakeAhead(config.templateEmptyTile, SpareTiles(), isMakingRoads ? 0 : TILES_AHEAD_A_CALL,
-                                      EMPTY_TILES_AHEAD);
+    if (m_EmptyTileStock.MakeAhead(config.templateEmptyTile, SpareTiles(), isMakingRoads ? 0 : TILES_AHEAD_A_CALL,
+                                   EMPTY_TILES_AHEAD))
+        return true;
+    // Building a vehicle loads its models, and one that is never switched on does nothing else.
+    config.OnSpawnLevel();
+    for (const ZoomjamLevelConfig::ObjectTemplate* vehicle : {&config.templateCar, &config.templateTruck})
+        vehicle->InstantiateInactive(GetNode()).GetNode().Destroy();
+    m_IsReadyAhead = true;
+    return false;
 }
 
 Node& ZoomjamLevel::SpareTiles() {

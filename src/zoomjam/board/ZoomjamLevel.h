@@ -81,9 +81,10 @@ public:
 
     Node& SpawnHelicopter();
 
-    /// Makes a few more of the tiles that the first board would otherwise stop to make, for a caller to call while
-    /// the home stands. False once enough are made, or once a board has been built.
-    bool MakeTilesAhead();
+    /// Makes a few more of the tiles that the first board would otherwise stop to make, and then loads what its
+    /// vehicles are made of, for a caller to call while the home stands. False once all is made, or once a board has
+    /// been built.
+    bool MakeReadyAhead();
 
 private:
     // The roads, the view and the scenery: see zoomjam/scenery.
@@ -146,6 +147,7 @@ private:
     TileStock m_RoadTileStock, m_EmptyTileStock;
     Ref<Node> m_SpareTiles;
     bool m_HasBuilt = false;
+    bool m_IsReadyAhead = false;
     Cells m_ExcludeEnvironmentTiles;
     Vec2 m_FittedScreenSize{0};
 };

@@ -18,6 +18,13 @@ Node* Towards(Cell direction, const std::array<Node*, 4>& pieces) {
     return side < pieces.size() ? pieces[side] : nullptr;
 }
 
+template <class Visit>
+void EachNode(const Node& node, const Visit& visit) {
+    visit(node);
+    for (const Node* child : node.Children())
+        EachNode(*child, visit);
+}
+
 } // namespace
 
 Node* RoadTile::GetBorder(Cell direction) const {
@@ -79,8 +86,14 @@ void RoadTile::DeActiveBorderCorners() {
 }
 
 void RoadTile::Awake() {
-    for (MeshRenderer* renderer : GetNode().GetAllInChildren<MeshRenderer>(true))
-        m_Paints.emplace_back(renderer, renderer->materials);
+    // Many tiles wake at once, so this costs one allocation.
+    size_t count = 0;
+    EachNode(GetNode(), [&](const Node& node) { count += node.Get<MeshRenderer>() != nullptr; });
+    m_Paints.reserve(count);
+    EachNode(GetNode(), [&](const Node& node) {
+        if (MeshRenderer* renderer = node.Get<MeshRenderer>())
+            m_Paints.emplace_back(renderer, renderer->materials);
+    });
 }
 
 void RoadTile::ResetPieces() {
