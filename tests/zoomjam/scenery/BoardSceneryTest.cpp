@@ -186,6 +186,15 @@ TEST_F(BoardScenery, ABoardThatFollowsAnotherHasTheRoadsOfAFirstOne) {
     EXPECT_EQ(followed, RoadsInPlay());
 }
 
+TEST_F(BoardScenery, ASmallBoardAfterALargeOneKeepsNothingOfIt) {
+    StartWith();
+    PlayBoard(RingRoad(3, 5));
+    const int objects = Object::LiveCount();
+    PlayBoard(RingRoad(11, 17));
+    PlayBoard(RingRoad(3, 5));
+    EXPECT_EQ(Object::LiveCount(), objects);
+}
+
 TEST_F(BoardScenery, ALevelHasItsThemeAndAlwaysTheSameDecorations) {
     StartWith();
     const std::pair<const char*, ThemeType> cases[] = {{"Normal 51", ThemeType::Default},
