@@ -13,6 +13,7 @@
 #include "zoomjam/objects/RescueCar.h"
 #include "zoomjam/objects/Train.h"
 #include "zoomjam/scenery/RoadTile.h"
+#include "zoomjam/scenery/ThemeConfig.h"
 #include "zoomjam/vehicle/Car.h"
 #include "zoomjam/vehicle/CarInfo.h"
 
@@ -130,10 +131,12 @@ bool ZoomjamLevel::MakeReadyAhead() {
     if (m_EmptyTileStock.MakeAhead(config.templateEmptyTile, SpareTiles(), isMakingRoads ? 0 : TILES_AHEAD_A_CALL,
                                    EMPTY_TILES_AHEAD))
         return true;
-    // Building a vehicle loads its models, and one that is never switched on does nothing else.
+    // Building a thing loads its models, and one that is never switched on does nothing else.
     config.OnSpawnLevel();
     for (const ZoomjamLevelConfig::ObjectTemplate* vehicle : {&config.templateCar, &config.templateTruck})
         vehicle->InstantiateInactive(GetNode()).GetNode().Destroy();
+    for (const DecorationData& decoration : DetermineCurrentTheme().decorations)
+        decoration.decoration.InstantiateInactive(GetNode()).Destroy();
     m_IsReadyAhead = true;
     return false;
 }

@@ -82,8 +82,8 @@ public:
     Node& SpawnHelicopter();
 
     /// Makes a few more of the tiles that the first board would otherwise stop to make, and then loads what its
-    /// vehicles are made of, for a caller to call while the home stands. False once all is made, or once a board has
-    /// been built.
+    /// vehicles and its scenery are made of, for a caller to call while the home stands. False once all is made, or
+    /// once a board has been built.
     bool MakeReadyAhead();
 
 private:
