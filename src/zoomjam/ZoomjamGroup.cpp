@@ -79,6 +79,10 @@ int ZoomjamGroup::GetCountCarOut() {
     return CarsController::GetCountCarOut();
 }
 
+bool ZoomjamGroup::MakeReadyAhead() {
+    return zoomjamLevel->MakeReadyAhead();
+}
+
 void ZoomjamGroup::SpawnLevel(int level, const std::string& pathResource) {
     ReadLevelFile(pathResource, [&](const std::string& text) {
         zoomjamLevel->SpawnLevel(GetDataLevelFromCsv(text), FileName(pathResource), level,

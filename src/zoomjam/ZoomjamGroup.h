@@ -37,6 +37,7 @@ public:
     void ClearCurrentLevel() override;
     int GetMovedCount() override;
     int GetCountCarOut() override;
+    bool MakeReadyAhead() override;
 
     /// `level` seeds the vehicles' colours.
     void SpawnLevel(int level, const std::string& pathResource);

@@ -1,5 +1,7 @@
-// usage: bench [TEXT]    measures the launch and every scenario, or only those whose name contains the text
+// usage: bench [TEXT]    measures the launch, the way to a board and every scenario, or only those whose name contains
+//                        the text
 #include "bench/Allocations.h"
+#include "bench/BoardArrival.h"
 #include "bench/Launch.h"
 #include "bench/Scenario.h"
 #include "engine/platform/host/OffscreenSurface.h"
@@ -63,6 +65,16 @@ void ReportLaunches() {
     fmt::print("\n");
 }
 
+void ReportBoardArrival(std::string_view filter) {
+    constexpr std::string_view NAME = "from PLAY to the board";
+    if (NAME.find(filter) == std::string_view::npos)
+        return;
+    const BoardArrival arrival = MeasureBoardArrival();
+    fmt::print("{:<28}{:>14}{:>14}\n", NAME, "first", "later");
+    fmt::print("{:<28}{:>11.0f} ms{:>11.0f} ms\n\n", "drawn at 540 x 960", arrival.firstMilliseconds,
+               arrival.laterMilliseconds);
+}
+
 void ReportScenarios(std::string_view filter) {
     fmt::print("{:<28}{:>14}{:>14}{:>14}{:>12}{:>24}\n", "frames at 540 x 960", "CPU median", "CPU p99", "whole frame",
                "draw calls", "allocations median/p99");
@@ -82,9 +94,11 @@ void ReportScenarios(std::string_view filter) {
 
 int main(int count, char** words) {
     try {
-        if (count == 1)
+        const std::string_view filter = count > 1 ? words[1] : "";
+        if (filter.empty())
             ReportLaunches();
-        ReportScenarios(count > 1 ? words[1] : "");
+        ReportBoardArrival(filter);
+        ReportScenarios(filter);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "bench: {}\n", failure.what());
         return 1;

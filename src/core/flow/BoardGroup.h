@@ -14,6 +14,9 @@ public:
 
     /// Undoes the close-up that a lost level ended on.
     virtual void UndoZoom() {}
+    /// Makes a little more of what its first level would otherwise stop to make, for a caller to call while no level
+    /// is played. False once there is nothing more to make.
+    virtual bool MakeReadyAhead() { return false; }
 
     /// What analytics report of the level in play.
     virtual int GetMovedCount() { return 0; }

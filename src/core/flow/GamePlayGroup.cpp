@@ -104,6 +104,11 @@ int GamePlayGroup::ReplaceDifficultyV3(int level) {
     return seed;
 }
 
+void GamePlayGroup::Update() {
+    if (std::exchange(m_HasRunFrame, true) && m_IsMakingReady && m_Stage == PlayStage::Elsewhere && zoomjam)
+        m_IsMakingReady = zoomjam->MakeReadyAhead();
+}
+
 void GamePlayGroup::ClearCurrentLevel() {
     const auto clear = [](BoardGroup* board) {
         if (board)

@@ -66,6 +66,11 @@ public:
     /// Raises the event when the saga or Escape level in play is one of `levels`.
     void TutorialCarClick(const std::vector<int>& levels, std::string_view eventName);
 
+protected:
+    /// From the second frame on, while no level is played, the road board makes ready what its first level would
+    /// otherwise stop to make, so that it shows as soon as any later one.
+    void Update() override;
+
 private:
     static Ref<ScreenUI> ScreenOf(PlayStage stage);
 
@@ -78,6 +83,8 @@ private:
     Ref<ScreenUI> m_GameState;
     PlayStage m_Stage = PlayStage::Elsewhere;
     bool m_HasBoard = false;
+    bool m_HasRunFrame = false;
+    bool m_IsMakingReady = true;
 };
 
 } // namespace Vorn

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/space/MeshPass.h"
 #include "engine/render/space/QuadPass.h"
@@ -13,6 +14,15 @@ namespace Engine {
 namespace {
 
 constexpr int SAMPLES = 4;
+
+/// One triangle, for the passes to draw where nothing is seen.
+Mesh StandInMesh() {
+    Mesh mesh;
+    mesh.vertices.resize(3);
+    mesh.indices = {0, 1, 2};
+    mesh.layer = Mesh::Layer::Ground;
+    return mesh;
+}
 
 } // namespace
 
@@ -35,7 +45,36 @@ struct Renderer::Scene {
         quads.Draw(view);
         glDisable(GL_DEPTH_TEST);
         target.Resolve(origin);
+        warmed = WARM_PIECES;
     }
+
+    /// Makes one piece of what the first frame of a scene would otherwise stop to make: the target with its samples,
+    /// or a pass's program with the work that the driver does at its first draw. Each pass draws a stand-in that
+    /// falls outside the picture, through the target, which is then copied into the framebuffer as a real frame is.
+    void Warm(Vec2i origin) {
+        if (warmed == WARM_PIECES)
+            return;
+        View nowhere;
+        nowhere.viewProjection = Mat4(0);
+        target.Begin(Screen::Width(), Screen::Height(), SAMPLES);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        switch (warmed++) {
+        case 1: meshes.DrawStandIn(nowhere, standIn); break;
+        case 2:
+            shadows.Begin(nowhere);
+            shadows.Add(std::array<Vec3, 3>{Axis::RIGHT, Axis::UP, Axis::FORWARD}, Mat4(1));
+            shadows.Draw(nowhere);
+            break;
+        case 3:
+            quads.AddPicture({}, Atlas::WHITE_PAGE);
+            quads.Draw(nowhere);
+            break;
+        }
+        glDisable(GL_DEPTH_TEST);
+        target.Resolve(origin);
+    }
+
+    static constexpr int WARM_PIECES = 4;
 
     const Camera* camera = nullptr;
     View view;
@@ -43,6 +82,8 @@ struct Renderer::Scene {
     ShadowPass shadows;
     QuadPass quads;
     Gl::Target target;
+    const Mesh standIn = StandInMesh();
+    int warmed = 0;
 };
 
 Renderer::Renderer() : m_Scene(std::make_unique<Scene>()) {}
@@ -68,6 +109,10 @@ void Renderer::Prepare() {
 void Renderer::Draw(Vec2i origin) {
     Prepare();
     glDisable(GL_SCISSOR_TEST);
+    // The first frame is shown as soon as it can be. While no scene is shown after it, the scene's first frame is
+    // made ready, so that it comes as soon as any other.
+    if (!m_Scene->camera && std::exchange(m_HasDrawn, true))
+        m_Scene->Warm(origin);
     if (!m_Scene->camera || origin != Vec2i(0)) {
         glClearColor(0.137f, 0.188f, 0.29f, 1);
         glClear(GL_COLOR_BUFFER_BIT);

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<Scene> m_Scene;
     std::vector<std::pair<int, OverlayPass*>> m_Overlays;
     int m_DrawCalls = 0;
+    bool m_HasDrawn = false;
 };
 
 } // namespace Engine

@@ -13,6 +13,7 @@ using Zoomjam::RoadTile;
 
 constexpr float UP = 0, RIGHT = 90, DOWN = 180, LEFT = 270;
 
+// A tile serves one board after another: whatever a board switches on a piece, RoadTile::ResetPieces switches back.
 RoadTile& BuildRoadTile(Node& root) {
     auto& tile = root.Add<RoadTile>();
     AddModel(root, "asphalt", "road/asphalt");

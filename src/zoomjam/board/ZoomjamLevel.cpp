@@ -12,6 +12,8 @@
 #include "zoomjam/objects/Pedestrian.h"
 #include "zoomjam/objects/RescueCar.h"
 #include "zoomjam/objects/Train.h"
+#include "zoomjam/scenery/RoadTile.h"
+#include "zoomjam/scenery/ThemeConfig.h"
 #include "zoomjam/vehicle/Car.h"
 #include "zoomjam/vehicle/CarInfo.h"
 
@@ -20,6 +22,10 @@ namespace {
 
 /// Lifts the board off its background.
 constexpr Vec3 LEVEL_OFFSET{0, 0, -0.01f};
+/// About what a board of the first levels is made of.
+constexpr int ROAD_TILES_AHEAD = 150, EMPTY_TILES_AHEAD = 250;
+/// Few enough to take no more than a fraction of a frame.
+constexpr int TILES_AHEAD_A_CALL = 40;
 
 } // namespace
 
@@ -32,6 +38,7 @@ void ZoomjamLevel::SpawnLevel(const LevelGrid& grid, std::string_view levelName,
         ZoomjamElements() = m_Plan.rules.elements;
     }
     GetZoomjamLevelConfig().OnSpawnLevel();
+    m_HasBuilt = true;
 
     Node& root = GetNode().AddChild("Level_" + std::string(levelName));
     root.SetPosition(LEVEL_OFFSET);
@@ -69,6 +76,12 @@ void ZoomjamLevel::OnClearLevel() {
         object->KillAllTween();
     if (m_LevelObject)
         Tweens::KillOwnedBy(*m_LevelObject);
+    for (const auto& [tiles, stock] :
+         {std::pair(&m_ListRoadTile, &m_RoadTileStock), std::pair(&m_ListExtendTile, &m_RoadTileStock),
+          std::pair(&m_ListEmptyTile, &m_EmptyTileStock)})
+        for (RoadTile* tile : *tiles)
+            if (tile)
+                stock->Keep(*tile, SpareTiles());
     m_LevelObject = nullptr;
     m_Plan = {};
     dictRoadTile.clear();
@@ -118,6 +131,31 @@ Camera& ZoomjamLevel::MainCamera() {
 bool ZoomjamLevel::IsVisible(Vec3 worldPos) {
     const Vec3 point = MainCamera().WorldToViewportPoint(worldPos);
     return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+}
+
+bool ZoomjamLevel::MakeReadyAhead() {
+    if (m_HasBuilt || m_IsReadyAhead)
+        return false;
+    ZoomjamLevelConfig& config = GetZoomjamLevelConfig();
+    const bool isMakingRoads =
+        m_RoadTileStock.MakeAhead(config.templateRoadTile, SpareTiles(), TILES_AHEAD_A_CALL, ROAD_TILES_AHEAD);
+    if (m_EmptyTileStock.MakeAhead(config.templateEmptyTile, SpareTiles(), isMakingRoads ? 0 : TILES_AHEAD_A_CALL,
+                                   EMPTY_TILES_AHEAD))
+        return true;
+    // Building a thing loads its models, and one that is never switched on does nothing else.
+    config.OnSpawnLevel();
+    for (const ZoomjamLevelConfig::ObjectTemplate* vehicle : {&config.templateCar, &config.templateTruck})
+        vehicle->InstantiateInactive(GetNode()).GetNode().Destroy();
+    for (const DecorationData& decoration : DetermineCurrentTheme().decorations)
+        decoration.decoration.InstantiateInactive(GetNode()).Destroy();
+    m_IsReadyAhead = true;
+    return false;
+}
+
+Node& ZoomjamLevel::SpareTiles() {
+    if (!m_SpareTiles)
+        m_SpareTiles = GetNode().AddChild("SpareTiles", false);
+    return *m_SpareTiles;
 }
 
 Node& ZoomjamLevel::SpawnHelicopter() {

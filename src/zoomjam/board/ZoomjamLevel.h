@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Template.h"
 #include "zoomjam/grid/BoardPlan.h"
+#include "zoomjam/scenery/TileStock.h"
 
 #include <map>
 
@@ -83,13 +84,20 @@ public:
 
     Node& SpawnHelicopter();
 
+    /// Makes a few more of the tiles that the first board would otherwise stop to make, and then loads what its
+    /// vehicles and its scenery are made of, for a caller to call while the home stands. False once all is made, or
+    /// once a board has been built.
+    bool MakeReadyAhead();
+
 private:
     // The roads, the view and the scenery: see zoomjam/scenery.
     void CreateRoadStructure(Node& roads, Node& emptyTiles);
+    /// Where the tiles of the boards gone by wait: a node beside the boards.
+    Node& SpareTiles();
     void CreateRoadTile(const RoadCell& cell, Node& parent);
     void CreateExtendedTile(const RoadCell& cell, Node& parent);
     void CreateEmptyTile(Cell gridPos, Node& parent);
-    RoadTile& CreateTile(const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
+    RoadTile& CreateTile(TileStock& stock, const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
                          const RoadCell& cell) const;
     void ConfigureRoadTileBordersAndLines();
     void ConfigureEmptyTileBorders();
@@ -141,6 +149,11 @@ private:
     std::vector<Ref<RoadTile>> m_ListEmptyTile;
     /// Those of the road tiles and of the verge tiles.
     std::array<Ref<Node>, 2> m_RoadParents;
+    /// The tiles of the board before, switched off under a node of this one's, for the next.
+    TileStock m_RoadTileStock, m_EmptyTileStock;
+    Ref<Node> m_SpareTiles;
+    bool m_HasBuilt = false;
+    bool m_IsReadyAhead = false;
     Cells m_ExcludeEnvironmentTiles;
     Vec2 m_FittedScreenSize{0};
 };

@@ -12,4 +12,10 @@ void RoadCorner::Init() {
         SetActive(border, false);
 }
 
+void RoadCorner::Reset() {
+    linkBorder->SetActive(false);
+    for (Node* border : disableBorders)
+        SetActive(border, true);
+}
+
 } // namespace Vorn

@@ -13,6 +13,8 @@ public:
     std::array<Ref<Node>, 2> disableBorders;
 
     void Init();
+    /// Back to how it was made: with both kerbs and without the link.
+    void Reset();
 };
 
 } // namespace Vorn

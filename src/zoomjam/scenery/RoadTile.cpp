@@ -1,5 +1,6 @@
 #include "zoomjam/scenery/RoadTile.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "zoomjam/ZoomjamGroup.h"
 #include "zoomjam/board/ZoomjamLevel.h"
 #include "zoomjam/scenery/RoadCorner.h"
@@ -15,6 +16,13 @@ bool IsCrosswalk(std::string_view cellData) {
 Node* Towards(Cell direction, const std::array<Node*, 4>& pieces) {
     const size_t side = std::ranges::find(LIST_DIRECTION, direction) - LIST_DIRECTION.begin();
     return side < pieces.size() ? pieces[side] : nullptr;
+}
+
+template <class Visit>
+void EachNode(const Node& node, const Visit& visit) {
+    visit(node);
+    for (const Node* child : node.Children())
+        EachNode(*child, visit);
 }
 
 } // namespace
@@ -75,6 +83,34 @@ void RoadTile::DeActiveBorderCorners() {
     for (RoadCorner* corner : {firstQuarter, secondQuarter, thirdQuarter, fourthQuarter})
         if (corner)
             corner->Init();
+}
+
+void RoadTile::Awake() {
+    // Many tiles wake at once, so this costs one allocation.
+    size_t count = 0;
+    EachNode(GetNode(), [&](const Node& node) { count += node.Get<MeshRenderer>() != nullptr; });
+    m_Paints.reserve(count);
+    EachNode(GetNode(), [&](const Node& node) {
+        if (MeshRenderer* renderer = node.Get<MeshRenderer>())
+            m_Paints.emplace_back(renderer, renderer->materials);
+    });
+}
+
+void RoadTile::ResetPieces() {
+    for (Node* piece :
+         {borderRight, borderLeft, borderUp, borderDown, lineRight, lineLeft, lineUp, lineDown, crossWalkH, crossWalkV})
+        SetActive(piece, false);
+    for (RoadCorner* corner : {firstQuarter, secondQuarter, thirdQuarter, fourthQuarter})
+        if (corner) {
+            corner->Reset();
+            corner->SetActive(false);
+        }
+    disableBorderSet.clear();
+    // The board's merged mesh drew the pieces in the theme's paint, and switched their own renderers off.
+    for (auto& [renderer, paint] : m_Paints) {
+        renderer->materials = paint;
+        renderer->SetEnabled(true);
+    }
 }
 
 } // namespace Vorn::Zoomjam

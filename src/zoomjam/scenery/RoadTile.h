@@ -1,7 +1,12 @@
 #pragma once
 
 #include "core/GameBehaviour.h"
+#include "engine/render/Material.h"
 #include "zoomjam/grid/Cell.h"
+
+namespace Engine {
+class MeshRenderer;
+}
 
 namespace Vorn {
 class RoadCorner;
@@ -39,6 +44,17 @@ public:
     void UpdateBorderCorners();
     void CheckCorners(Cell dir1, Cell dir2);
     void DeActiveBorderCorners();
+
+    /// Takes back whatever a board switched, merged or painted, so that the tile can serve another board as if it
+    /// were new.
+    void ResetPieces();
+
+protected:
+    void Awake() override;
+
+private:
+    /// Every renderer of the tile, with the paint that it came with.
+    std::vector<std::pair<Ref<MeshRenderer>, MaterialSlots>> m_Paints;
 };
 
 } // namespace Vorn::Zoomjam

@@ -15,32 +15,34 @@ void ZoomjamLevel::CreateRoadStructure(Node& roads, Node& emptyTiles) {
     }
     for (Cell cell : m_Plan.roads.GetEmptyTiles())
         CreateEmptyTile(cell, emptyTiles);
+    m_RoadTileStock.LetGo();
+    m_EmptyTileStock.LetGo();
     ConfigureRoadTileBordersAndLines();
     ConfigureEmptyTileBorders();
     ConfigureEmptyTileBorderCorners();
 }
 
 void ZoomjamLevel::CreateRoadTile(const RoadCell& cell, Node& parent) {
-    RoadTile& tile = CreateTile(GetZoomjamLevelConfig().templateRoadTile, parent, "RoadTile", cell);
+    RoadTile& tile = CreateTile(m_RoadTileStock, GetZoomjamLevelConfig().templateRoadTile, parent, "RoadTile", cell);
     tile.SetActiveCrossWalk();
     m_ListRoadTile.push_back(tile);
     dictRoadTile[cell.gridPos] = tile;
 }
 
 void ZoomjamLevel::CreateExtendedTile(const RoadCell& cell, Node& parent) {
-    RoadTile& tile = CreateTile(GetZoomjamLevelConfig().templateRoadTile, parent, "ExtendTile", cell);
+    RoadTile& tile = CreateTile(m_RoadTileStock, GetZoomjamLevelConfig().templateRoadTile, parent, "ExtendTile", cell);
     m_ListExtendTile.push_back(tile);
     dictRoadTile[cell.gridPos] = tile;
 }
 
 void ZoomjamLevel::CreateEmptyTile(Cell gridPos, Node& parent) {
-    m_ListEmptyTile.push_back(
-        CreateTile(GetZoomjamLevelConfig().templateEmptyTile, parent, "EmptyTile", {gridPos, "E", "E"}));
+    m_ListEmptyTile.push_back(CreateTile(m_EmptyTileStock, GetZoomjamLevelConfig().templateEmptyTile, parent,
+                                         "EmptyTile", {gridPos, "E", "E"}));
 }
 
-RoadTile& ZoomjamLevel::CreateTile(const Template<RoadTile>& tileTemplate, Node& parent, std::string_view kind,
-                                   const RoadCell& cell) const {
-    RoadTile& tile = tileTemplate.Instantiate(parent);
+RoadTile& ZoomjamLevel::CreateTile(TileStock& stock, const Template<RoadTile>& tileTemplate, Node& parent,
+                                   std::string_view kind, const RoadCell& cell) const {
+    RoadTile& tile = stock.Take(tileTemplate, parent);
     tile.cellData = cell.cellData;
     tile.roadType = cell.roadType;
     tile.gridPos = cell.gridPos;

@@ -107,4 +107,23 @@ TEST_F(RasterTest, PaintShadowAndSpritesLandWhereTheCameraSays) {
     EXPECT_EQ(ColorAt({-0.25f, 0, 0}), 0x00ff00u);
 }
 
+TEST_F(RasterTest, WhatIsReadiedWhileNoSceneIsShownLeavesTheFirstSceneAsItWouldBe) {
+    AddBlock(Root(), {0, 0, 0}, Color::Hex(0xcc6633));
+    auto& sprite = Root().AddChild("Sprite").Add<SpriteRenderer>();
+    sprite.GetNode().SetPosition({-0.5f, 0.5f, 0});
+    sprite.facesCamera = true;
+    sprite.color = Color::Hex(0x00ff00);
+    camera.draws = false;
+    // Reading the picture would bind the framebuffer again, so it waits for the scene.
+    for (int frame = 0; frame < 6; ++frame)
+        Draw({50, 0});
+
+    camera.draws = true;
+    Draw({50, 0});
+    EXPECT_EQ(ColorAt({-0.25f, 0, 0}), 0xcc6633u);
+    EXPECT_EQ(ColorAt({-0.75f, 0, 0}), 0x00ff00u);
+    EXPECT_LT(ColorAt({0.7f, 0, -0.2f}), 0xd00000u) << "in the shadow";
+    EXPECT_EQ(ColorAt({2, 0, -2}), 0xffffffu);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/model/Mesh.h"
 #include "journeys/LevelJourney.h"
 #include "services/ads/placements/AdvertyController.h"
 #include "zoomjam/board/ZoomjamLevel.h"
@@ -63,6 +64,30 @@ protected:
     static void ExpectVehiclesInGameView() {
         const Rect view = UI().GetScreenInGame()->gameView->ScreenRect();
         EXPECT_TRUE(view.Contains(VehiclesOnScreen().Min()) && view.Contains(VehiclesOnScreen().Max()));
+    }
+
+    /// Each tile of the board in play with the pieces that it shows, and the merged meshes that draw them.
+    static std::vector<std::string> RoadsInPlay() {
+        std::vector<std::string> roads;
+        const auto shown = [&](const Node& node, const auto& self) -> void {
+            roads.back() += node.IsActiveSelf() ? '1' : '0';
+            for (const Node* child : node.Children())
+                self(*child, self);
+        };
+        for (const char* parent : {"Roads", "EmptyTiles"})
+            for (const Node* child : GetZoomjamLevel().LevelObject().Find(parent)->Children()) {
+                const Vec3 at = child->Position();
+                roads.push_back(fmt::format("{} {} {} {} ", child->Name(), at.x, at.y, at.z));
+                shown(*child, shown);
+                if (const MeshRenderer* merged = child->Get<MeshRenderer>(); merged && merged->mesh) {
+                    const auto& vertices = merged->mesh->vertices;
+                    const std::string_view bytes(reinterpret_cast<const char*>(vertices.data()),
+                                                 vertices.size() * sizeof(vertices[0]));
+                    roads.back() +=
+                        fmt::format(" {} vertices {:x}", vertices.size(), std::hash<std::string_view>()(bytes));
+                }
+            }
+        return roads;
     }
 
     static std::vector<std::pair<std::string, Vec3>> Decorations() {
@@ -144,6 +169,30 @@ TEST_F(BoardScenery, LinesPartLanesAndKerbsRoundEveryBlock) {
     EXPECT_FALSE(tip.borderDown->IsActiveSelf());
     EXPECT_TRUE(tip.secondQuarter->linkBorder->IsActiveInHierarchy());
     EXPECT_TRUE(tip.thirdQuarter->disableBorders[0]->IsActiveInHierarchy()) << "the kerb goes on up the left side";
+}
+
+TEST_F(BoardScenery, ABoardThatFollowsAnotherHasTheRoadsOfAFirstOne) {
+    const std::string crossings = "C-U-S-V,V,0,V\nCW-V,CW-V,0,V\nX,X,H,X\nV,V,0,V\nX,X,H,X\n---";
+    StartWith();
+    Play("ChallengeCrazy 71");
+    PlayBoard(crossings);
+    // Left unpainted, the pieces must not keep the last board's theme.
+    GetGame().sagaMapVersion = 1;
+    PlayBoard(crossings);
+    const std::vector<std::string> followed = RoadsInPlay();
+
+    StartWith({"sagaMapVersion 1"});
+    PlayBoard(crossings);
+    EXPECT_EQ(followed, RoadsInPlay());
+}
+
+TEST_F(BoardScenery, ASmallBoardAfterALargeOneKeepsNothingOfIt) {
+    StartWith();
+    PlayBoard(RingRoad(3, 5));
+    const int objects = Object::LiveCount();
+    PlayBoard(RingRoad(11, 17));
+    PlayBoard(RingRoad(3, 5));
+    EXPECT_EQ(Object::LiveCount(), objects);
 }
 
 TEST_F(BoardScenery, ALevelHasItsThemeAndAlwaysTheSameDecorations) {

@@ -17,6 +17,8 @@ public:
     /// Gathers what the view can see, and hands each caster to the shadows.
     void Prepare(const View& view, ShadowPass& shadows);
     void Draw(const View& view, Mesh::Layer layer);
+    /// Draws one instance of the mesh in its layer, as Draw does, in place of what was prepared.
+    void DrawStandIn(const View& view, const Mesh& mesh);
     int DrawCalls() const { return int(m_Batches.size()); }
 
 private:
