@@ -89,7 +89,7 @@ void UIGroup::OnScreenHideDone(const ScreenUI& hidden) {
             top = screen;
     if (top) {
         GamePlay().SetGameState(top);
-        top->HaveFocus();
+        top->HaveFocus(hidden.HideBeganAt());
     }
     if (m_IsShowingPopup && m_CurrentPopup == &hidden)
         OnPopUpClosed();

@@ -17,6 +17,8 @@ namespace {
 
 /// How long a person looks at a new screen before tapping it, and how often they tap again while it does not answer.
 constexpr double LOOK_SECONDS = 0.5;
+/// The quickest look a person takes at what has come into view.
+constexpr double SHORTEST_LOOK_SECONDS = 0.3;
 constexpr double AGAIN_SECONDS = 0.5;
 /// The taps of a finger that lands on the control as the screen opens.
 constexpr double EARLY_TAPS[] = {0.02, 0.1};
@@ -127,5 +129,51 @@ TEST_F(APersonsPace, TheBulbAnswersASecondAfterTheLastVehicleAtASteadyPace) {
     Tap(PlaceOf("btnHint"));
     EXPECT_EQ(PlayerData().helperHintAmount, 0);
 }
+
+struct CloseCase {
+    const char* what;
+    /// Brings the popup up over the board.
+    const char* script;
+    const char* popup;
+};
+
+void PrintTo(const CloseCase& close, std::ostream* out) {
+    *out << close.what;
+}
+
+class ThePopupGone : public LevelJourney, public testing::WithParamInterface<CloseCase> {};
+
+// A player who has closed a popup over the board watches it go and taps a vehicle as soon as the board is seen: the
+// board waits from the close, not from the end of the popup's hide effect. The second tap of a double one on the close
+// still moves nothing.
+TEST_P(ThePopupGone, TheBoardAnswersALookAfterThePopupHasGone) {
+    const CloseCase& close = GetParam();
+    StartWith();
+    PlayerData().level = 7;
+    Run(close.script);
+    const ScreenUI& popup = RequireScreen(close.popup);
+    const Engine::Vec2 closeAt = PlaceOf("btnClose");
+    Tap("btnClose");
+    Tap(closeAt);
+    EXPECT_EQ(GamePlay().GetMovedCount(), 0) << "the second tap of a double one";
+
+    WaitUntil([&] { return !popup.GetNode().IsActiveInHierarchy(); });
+    Wait(SHORTEST_LOOK_SECONDS);
+    Tap(*FreeVehiclePoint());
+    EXPECT_EQ(GamePlay().GetMovedCount(), 1) << "a look after the popup has gone";
+}
+
+const CloseCase CLOSES[] = {
+    {"the pause popup", "start Normal 7\nwait 1\ntap btnSettings", "PopUpInGameSettings"},
+    {"the hint's offer", "start Normal 7\nwait 1\nset helperHintAmount 0\ntap btnHint", "PopUpHelperGemHint"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journeys, ThePopupGone, testing::ValuesIn(CLOSES), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string_view(info.param.what))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
+});
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/input/TapGuard.h"
+#include "engine/scene/Time.h"
 #include "ui/screen/EffectUI.h"
 
 #include <algorithm>
@@ -61,11 +62,11 @@ void ScreenUI::LostFocus() {
         onLostFocus(false);
 }
 
-void ScreenUI::HaveFocus() {
+void ScreenUI::HaveFocus(double uncoveredSince) {
     if (std::exchange(m_IsFocus, true))
         return;
     // The second tap of a double one on what has just gone away must not land here.
-    GetNode().GetOrAdd<TapGuard>().Uncover();
+    GetNode().GetOrAdd<TapGuard>().Uncover(uncoveredSince);
     onHaveFocus(false);
 }
 
@@ -98,6 +99,8 @@ void ScreenUI::SetShown(bool isShow) {
     GetNode().GetOrAdd<CanvasGroup>().interactable = isShow;
     if (isShow)
         GetNode().GetOrAdd<TapGuard>().BeginShow();
+    else
+        m_HideBeganAt = Time::RealNow();
 }
 
 void ScreenUI::ShowDone() {

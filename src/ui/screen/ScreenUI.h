@@ -2,6 +2,7 @@
 
 #include "ui/screen/ScreenBehaviour.h"
 
+#include <limits>
 #include <vector>
 
 namespace Vorn {
@@ -44,8 +45,11 @@ public:
     virtual void Show();
     virtual void Hide();
     virtual void LostFocus();
-    /// Back on top once what stood over it has gone: its buttons wait to be seen again, as after a show.
-    virtual void HaveFocus();
+    /// Back on top once what stood over it has gone, which began to go at `uncoveredSince`: its buttons wait to be seen
+    /// again, as after a show.
+    virtual void HaveFocus(double uncoveredSince);
+    /// When the screen last began to hide.
+    double HideBeganAt() const { return m_HideBeganAt; }
     virtual void RefreshUI() {}
 
     void TestShow() { Show(); }
@@ -72,6 +76,7 @@ private:
     bool m_IsShow = false;
     bool m_IsFocus = false;
     int m_ShowOrder = 0;
+    double m_HideBeganAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Vorn

@@ -19,8 +19,12 @@ void TapGuard::EndShow() {
         m_EndedAt = Time::RealNow();
 }
 
+void TapGuard::Uncover(double since) {
+    m_UncoveredAt = std::min(since, Time::RealNow());
+}
+
 void TapGuard::Uncover() {
-    m_UncoveredAt = Time::RealNow();
+    Uncover(Time::RealNow());
 }
 
 bool TapGuard::Admits(const Node& node, const Press& press) {

@@ -10,7 +10,7 @@ namespace Engine {
 /// before never lands on it. Each press is judged by itself, and by the press before it at most:
 /// 1. From `BeginShow` on, nothing below takes a press until the show is done (`EndShow`) and SEEN_SECONDS have passed
 ///    since it began. A press that began before then never clicks, wherever it is released. A node that comes back
-///    into view when what covered it goes away (`Uncover`) waits SEEN_SECONDS again.
+///    into view when what covered it goes away (`Uncover`) waits until SEEN_SECONDS have passed since that began to go.
 /// 2. A control that spends, on a screen that opens by itself over play (`AskForALook`), also waits LOOK_SECONDS after
 ///    the show was done.
 /// 3. A control beside the board (`AskForAPause`) takes no press that comes within PAUSE_SECONDS of a press on the
@@ -41,7 +41,9 @@ public:
     /// Does nothing unless a show is under way.
     void EndShow();
     /// For a node that comes back into view when what covered it goes away, so that the second tap of a double one on
-    /// what has gone lands on nothing here.
+    /// what has gone lands on nothing here. `since` is when that began to go: a player who has watched it go taps the
+    /// node as soon as it is seen.
+    void Uncover(double since);
     void Uncover();
     /// On a control that spends what the player holds, on a screen that opens by itself over play.
     void AskForALook() { m_IsForALook = true; }
