@@ -23,6 +23,15 @@ constexpr double AGAIN_SECONDS = 0.5;
 /// The taps of a finger that lands on the control as the screen opens.
 constexpr double EARLY_TAPS[] = {0.02, 0.1};
 
+/// A test's name from the words of its case.
+std::string CaseName(std::string_view what) {
+    std::string name;
+    for (const char c : what)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
+}
+
 struct PaceCase {
     const char* what;
     const char* flag;
@@ -103,13 +112,8 @@ TEST_P(PersonsPace, ATapAsTheScreenOpensChangesNothingAndTheFirstOnceItIsReadyIs
     EXPECT_LE(answeredAfter, pace.answeredBy) << "answered " << answeredAfter << " s after it began to show";
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, PersonsPace, testing::ValuesIn(CASES), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string_view(info.param.what))
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Journeys, PersonsPace, testing::ValuesIn(CASES),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 class APersonsPace : public LevelJourney {};
 
@@ -168,12 +172,7 @@ const CloseCase CLOSES[] = {
     {"the hint's offer", "start Normal 7\nwait 1\nset helperHintAmount 0\ntap btnHint", "PopUpHelperGemHint"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Journeys, ThePopupGone, testing::ValuesIn(CLOSES), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string_view(info.param.what))
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Journeys, ThePopupGone, testing::ValuesIn(CLOSES),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 } // namespace
