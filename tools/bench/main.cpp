@@ -1,5 +1,7 @@
-// usage: bench [TEXT]    measures the launch and every scenario, or only those whose name contains the text
+// usage: bench [TEXT]    measures the launch, the idle screens and every scenario, or only those whose name contains
+//                        the text
 #include "bench/Allocations.h"
+#include "bench/IdleScreens.h"
 #include "bench/Launch.h"
 #include "bench/Scenario.h"
 #include "engine/platform/host/OffscreenSurface.h"
@@ -82,9 +84,12 @@ void ReportScenarios(std::string_view filter) {
 
 int main(int count, char** words) {
     try {
-        if (count == 1)
+        const std::string_view filter = count > 1 ? words[1] : "";
+        if (filter.empty())
             ReportLaunches();
-        ReportScenarios(count > 1 ? words[1] : "");
+        if (std::string_view("idle screens").find(filter) != std::string_view::npos)
+            ReportIdleScreens();
+        ReportScenarios(filter);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "bench: {}\n", failure.what());
         return 1;
