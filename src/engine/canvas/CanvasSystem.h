@@ -34,7 +34,7 @@ public:
     /// As of the last Prepare.
     const DrawList& GetDrawList() const { return m_DrawList; }
 
-    int Prepare() override;
+    int Prepare(Damage& damage) override;
     void Draw() override;
     void Step() override;
 

@@ -24,7 +24,7 @@ public:
     /// Ends the library's frame; its picture is drawn until the next.
     void EndFrame();
 
-    int Prepare() override;
+    int Prepare(Damage& damage) override;
     void Draw() override;
 
 private:
@@ -34,6 +34,8 @@ private:
     bool m_HasNewFrame = false;
     UIMesh m_Mesh;
     DrawList m_List;
+    /// Those of the frame before, to tell whether anything has changed.
+    std::vector<UIQuad> m_OldQuads;
 };
 
 } // namespace Engine

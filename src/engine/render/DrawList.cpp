@@ -41,6 +41,7 @@ void DrawList::Clear() {
     reset(m_Pieces, USUAL_PIECES);
     reset(m_Batches, USUAL_BATCHES);
     reset(m_Masks, USUAL_BATCHES);
+    reset(m_MeshBounds, USUAL_PIECES);
 }
 
 int DrawList::AddMask(const MaskShape& mask) {
@@ -51,7 +52,8 @@ int DrawList::AddMask(const MaskShape& mask) {
 void DrawList::Add(const UIMesh& mesh, const Placement& placement) {
     const float scale = std::sqrt(std::abs(placement.toScreen.Determinant()));
     const bool isTinted = placement.tint != Color::WHITE;
-    size_t firstQuad = m_Quads.size();
+    const size_t firstOfMesh = m_Quads.size();
+    size_t firstQuad = firstOfMesh;
     for (size_t i = 0; i < mesh.QuadCount(); ++i) {
         UIQuad quad = mesh.Quads()[i];
         for (UIVertex& vertex : quad) {
@@ -64,6 +66,8 @@ void DrawList::Add(const UIMesh& mesh, const Placement& placement) {
         if (i + 1 == mesh.QuadCount() || mesh.PageOf(i + 1) != mesh.PageOf(i))
             ClosePiece(std::exchange(firstQuad, m_Quads.size()), mesh.PageOf(i), placement.mask);
     }
+    const std::span<const UIQuad> added = std::span(m_Quads).subspan(firstOfMesh);
+    m_MeshBounds.push_back(added.empty() ? Rect() : BoundsOf(added));
 }
 
 /// Cutting here rather than with a scissor lets clipped and unclipped quads share a draw call.

@@ -63,6 +63,8 @@ public:
     std::span<const MaskShape> Masks() const { return m_Masks; }
     /// Changes with every Finish.
     uint64_t Version() const { return m_Version; }
+    /// For each Add in turn, the box around what it drew; without area when it drew nothing.
+    std::span<const Rect> MeshBounds() const { return m_MeshBounds; }
 
 private:
     /// Consecutive quads of one page.
@@ -82,6 +84,7 @@ private:
     std::vector<Piece> m_Pieces;
     std::vector<Batch> m_Batches;
     std::vector<MaskShape> m_Masks;
+    std::vector<Rect> m_MeshBounds;
     uint64_t m_Version = 0;
 };
 

@@ -13,70 +13,113 @@ namespace Engine {
 namespace {
 
 constexpr int SAMPLES = 4;
+constexpr Color BARS = {0.137f, 0.188f, 0.29f, 1};
+
+void Scissor(const Rect& area) {
+    glScissor(int(area.x), int(area.y), int(area.width), int(area.height));
+}
 
 } // namespace
 
 struct Renderer::Scene {
-    int Prepare() {
+    int Prepare(Damage& damage) {
+        const View previous = view;
         view = View(*camera);
+        if (!(view == previous) || camera->background != background)
+            damage.AddWhole();
+        background = camera->background;
         shadows.Begin(view);
-        meshes.Prepare(view, shadows);
-        quads.Prepare(view);
+        meshes.Prepare(view, shadows, damage);
+        shadows.FindDamage(view, damage);
+        quads.Prepare(view, damage);
         return meshes.DrawCalls() + shadows.DrawCalls() + quads.DrawCalls();
     }
 
-    void Draw(Vec2i origin) {
+    /// Leaves the framebuffer that was bound before bound again, with the area of the scene copied into it. Each area
+    /// is copied as soon as it is drawn: the software rasteriser may disturb the samples just outside a scissor, where
+    /// an area drawn before could lie.
+    void Draw(const Rect& area) {
         target.Begin(Screen::Width(), Screen::Height(), SAMPLES);
-        glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
+        glClearColor(background.r, background.g, background.b, 1);
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(area);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         meshes.Draw(view, Mesh::Layer::Ground);
         shadows.Draw(view);
         meshes.Draw(view, Mesh::Layer::Prop);
         quads.Draw(view);
         glDisable(GL_DEPTH_TEST);
-        target.Resolve(origin);
+        glDisable(GL_SCISSOR_TEST);
+        target.Resolve({&area, 1});
     }
 
     const Camera* camera = nullptr;
     View view;
+    Color background;
     MeshPass meshes;
     ShadowPass shadows;
     QuadPass quads;
     Gl::Target target;
 };
 
-Renderer::Renderer() : m_Scene(std::make_unique<Scene>()) {}
+Renderer::Renderer() : m_Scene(std::make_unique<Scene>()) {
+    m_DrawnAreas.reserve(Damage::MOST_AREAS);
+}
 
 Renderer::~Renderer() = default;
 
 void Renderer::AddOverlay(OverlayPass& overlay, int order) {
     const auto place = std::ranges::upper_bound(m_Overlays, order, {}, [](const auto& entry) { return entry.first; });
     m_Overlays.emplace(place, order, &overlay);
+    m_Damage.AddWhole();
 }
 
 void Renderer::RemoveOverlay(OverlayPass& overlay) {
     std::erase_if(m_Overlays, [&](const auto& entry) { return entry.second == &overlay; });
+    m_Damage.AddWhole();
 }
 
 void Renderer::Prepare() {
     m_Scene->camera = Camera::Current();
-    m_DrawCalls = m_Scene->camera ? m_Scene->Prepare() : 0;
+    if (std::exchange(m_HadCamera, m_Scene->camera != nullptr) != m_HadCamera)
+        m_Damage.AddWhole();
+    m_DrawCalls = m_Scene->camera ? m_Scene->Prepare(m_Damage) : 0;
     for (const auto& [order, overlay] : m_Overlays)
-        m_DrawCalls += overlay->Prepare();
+        m_DrawCalls += overlay->Prepare(m_Damage);
 }
 
 void Renderer::Draw(Vec2i origin) {
     Prepare();
+    DrawPrepared(origin);
+}
+
+void Renderer::DrawPrepared(Vec2i origin) {
     glDisable(GL_SCISSOR_TEST);
-    if (!m_Scene->camera || origin != Vec2i(0)) {
-        glClearColor(0.137f, 0.188f, 0.29f, 1);
+    if (origin != Vec2i(0)) {
+        glClearColor(BARS.r, BARS.g, BARS.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (m_Scene->camera)
-        m_Scene->Draw(origin);
-    glViewport(origin.x, origin.y, Screen::Width(), Screen::Height());
-    for (const auto& [order, overlay] : m_Overlays)
-        overlay->Draw();
+    if (m_Picture.Begin(Screen::Width(), Screen::Height()) || !m_HasDrawn)
+        m_Damage.AddWhole();
+    const std::span<const Rect> areas = m_Damage.Areas(Screen::Size());
+    m_DrawnAreas.assign(areas.begin(), areas.end());
+    for (const Rect& area : areas) {
+        if (m_Scene->camera)
+            m_Scene->Draw(area);
+        glViewport(0, 0, Screen::Width(), Screen::Height());
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(area);
+        if (!m_Scene->camera) {
+            glClearColor(BARS.r, BARS.g, BARS.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        for (const auto& [order, overlay] : m_Overlays)
+            overlay->Draw();
+        glDisable(GL_SCISSOR_TEST);
+    }
+    m_Damage.Clear();
+    m_HasDrawn = true;
+    m_Picture.Show(origin);
 }
 
 } // namespace Engine

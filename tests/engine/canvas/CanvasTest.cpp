@@ -10,6 +10,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/atlas/BakedFormat.h"
 #include "engine/scene/Global.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 #include <cstring>
@@ -45,7 +46,8 @@ protected:
     }
 
     static const DrawList& Prepared() {
-        Global<CanvasSystem>().Prepare();
+        Damage damage;
+        Global<CanvasSystem>().Prepare(damage);
         return Global<CanvasSystem>().GetDrawList();
     }
 
@@ -330,3 +332,37 @@ TEST_F(CanvasPictureTest, APageThatBreaksOffAfterItsFirstLevelIsClear) {
 }
 
 } // namespace
+
+TEST_F(CanvasPictureTest, OnlyWhatChangesIsDrawnAgainAndOnlyWhereItLies) {
+    AddImage(canvas, {0, 0}, {540, 960}).SetColor(BLUE);
+    Image& dot = AddImage(canvas, {100, 0}, {20, 20});
+    dot.SetColor(RED);
+    Renderer& renderer = Global<Renderer>();
+    Draw();
+    EXPECT_THAT(renderer.DrawnAreas(), ElementsAre(Rect{0, 0, 540, 960})) << "the first picture is drawn whole";
+
+    // A timer that starts a tween: nothing changes until the tween moves the dot.
+    Tweens::Delay(owner, 0.5f, [&] {
+        Tweens::Value(owner, 100, 200, 0.5f, [&](float x) { dot.GetRectTransform().SetAnchoredPosition({x, 0}); });
+    });
+    int stillFrames = 0;
+    for (renderer.Prepare(); !renderer.HasChanges(); renderer.Prepare()) {
+        ASSERT_LT(++stillFrames, 60);
+        Step();
+    }
+    EXPECT_GE(stillFrames, 29);
+    Draw();
+    ASSERT_EQ(renderer.DrawnAreas().size(), 1u);
+    const Rect area = renderer.DrawnAreas()[0];
+    EXPECT_TRUE(area.Contains({370, 480}) && area.Contains({380, 470})) << "where the dot was and is";
+    EXPECT_LT(area.width * area.height, 40 * 40);
+    EXPECT_EQ(PixelAt(100, 0), ToBytes(RED));
+
+    RunFor(0.2);
+    Draw();
+    const std::vector<uint8_t> inParts = pixels;
+    renderer.Invalidate();
+    Draw();
+    EXPECT_TRUE(inParts == pixels) << "a picture drawn in parts is the picture drawn whole";
+    EXPECT_THAT(renderer.DrawnAreas(), ElementsAre(Rect{0, 0, 540, 960}));
+}
