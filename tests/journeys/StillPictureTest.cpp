@@ -1,7 +1,10 @@
+#include "core/registry/GameAccess.h"
 #include "engine/platform/host/OffscreenSurface.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Global.h"
+#include "services/ServicesController.h"
 #include "support/Journey.h"
+#include "support/Services.h"
 
 using namespace Engine;
 
@@ -48,41 +51,40 @@ protected:
     }
 };
 
+// Everything else moves on its own, if only the parked vehicles behind a popup: the card of a rewarded ad stops the
+// game's time, and once its countdown is over nothing on it moves.
 TEST_F(StillPicture, IsNotShownAgainUntilATapOrATweenChangesIt) {
     OpenLevel();
-    Tap("btnSettings");
+    WaitForAds(driver);
+    Vorn::GameAccess::Services().ShowRewardAds([] {});
+    WaitUntil(IsAdShowing);
+    WaitUntil([] { return static_cast<bool>(Playtest::FindTap("btnFinishAd")); });
     ShownIn(1);
-    EXPECT_EQ(ShownIn(2), 0) << "nothing moves on the pause popup";
+    EXPECT_EQ(ShownIn(2), 0) << "nothing moves on the finished card";
 
-    const Vec2 toggle = PlaceOf("toggleSound");
-    platform.input.Press(toggle);
+    const Vec2 finish = *Playtest::FindTap("btnFinishAd").point;
+    platform.input.Press(finish);
     driver.Step();
-    const bool isPressShown = driver.Present();
-    platform.input.Release(toggle);
+    driver.Present();
+    platform.input.Release(finish);
     driver.Step();
-    const bool isClickShown = driver.Present();
-    fmt::print("press {} click {}\n", isPressShown, isClickShown);
-    EXPECT_GT(ShownIn(0.2), 5) << "the switch slides over";
-    ShownIn(1);
-    EXPECT_EQ(ShownIn(1), 0);
-
-    Tap("btnClose");
-    EXPECT_GT(ShownIn(0.2), 10) << "the popup goes, and the board moves";
+    EXPECT_TRUE(driver.Present()) << "the tap closes the card, and the board moves again";
+    EXPECT_EQ(ShownIn(0.5), 30);
 }
 
+// The home's rays, clouds and pulsing button, a popup that opens over them, and the vehicles that sway on a board.
 TEST_F(StillPicture, DrawnInPartsIsThePictureDrawnWhole) {
     Start();
     Run("set level 5\nrestart\nwait 2");
-    const double home = DrawnShareIn(2);
+    EXPECT_LT(DrawnShareIn(2), 0.8);
     EXPECT_TRUE(IsKeptPictureWhole());
     Tap("btnSetting");
     DrawnShareIn(1);
     EXPECT_TRUE(IsKeptPictureWhole());
     Tap("btnClose");
     Tap("btnPlay");
-    const double level = DrawnShareIn(2);
+    EXPECT_LT(DrawnShareIn(2), 0.4);
     EXPECT_TRUE(IsKeptPictureWhole());
-    fmt::print("home {} level {}\n", home, level);
 }
 
 } // namespace

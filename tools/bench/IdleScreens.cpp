@@ -33,6 +33,8 @@ const IdleScreen SCREENS[] = {
     {"settings popup on the home", {"btnSetting"}, 2},
     {"a level", {"btnClose", "btnPlay"}, 3},
     {"pause popup", {"btnSettings"}, 2},
+    // The card stops the game's time, and once its countdown is over nothing on it moves.
+    {"finished card of a rewarded ad", {"btnClose", "btnSkip"}, 5},
 };
 
 void Sleep(double seconds) {

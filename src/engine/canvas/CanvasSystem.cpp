@@ -204,8 +204,8 @@ void CanvasSystem::RebuildDrawList() {
     std::swap(m_Items, m_DrawnItems);
 }
 
-void CanvasSystem::Draw() {
-    Global<DrawListRenderer>().Draw(m_DrawList, Screen::Size());
+void CanvasSystem::Draw(const Rect& area) {
+    Global<DrawListRenderer>().Draw(m_DrawList, Screen::Size(), area);
     Global<Atlas>().DropIdlePages();
 }
 

@@ -35,7 +35,7 @@ public:
     const DrawList& GetDrawList() const { return m_DrawList; }
 
     int Prepare(Damage& damage) override;
-    void Draw() override;
+    void Draw(const Rect& area) override;
     void Step() override;
 
 private:

@@ -149,9 +149,9 @@ void GuiPainter::AddCommand(const ImDrawList& source, const ImDrawCmd& command) 
     m_List.Add(m_Mesh, {.clip = {clip.x, Screen::Size().y - clip.w, clip.z - clip.x, clip.w - clip.y}});
 }
 
-void GuiPainter::Draw() {
+void GuiPainter::Draw(const Rect& area) {
     if (!m_List.Quads().empty())
-        Global<DrawListRenderer>().Draw(m_List, Screen::Size());
+        Global<DrawListRenderer>().Draw(m_List, Screen::Size(), area);
 }
 
 } // namespace Engine

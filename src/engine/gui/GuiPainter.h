@@ -25,7 +25,7 @@ public:
     void EndFrame();
 
     int Prepare(Damage& damage) override;
-    void Draw() override;
+    void Draw(const Rect& area) override;
 
 private:
     void AddCommand(const ImDrawList& source, const ImDrawCmd& command);

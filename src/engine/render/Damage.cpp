@@ -11,6 +11,9 @@ constexpr size_t MOST_GATHERED = 64;
 constexpr float MARGIN = 2;
 /// Beyond this share of the screen, drawing it all costs no more than drawing the parts.
 constexpr float MOST_SHARE = 0.7f;
+/// What drawing one more area costs beyond its pixels, as pixels: a software rasteriser shades the vertices of every
+/// mesh again, and works in tiles of 64 x 64.
+constexpr float AREA_OVERHEAD = 128 * 128;
 
 Rect Union(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
@@ -39,8 +42,9 @@ void Damage::Clear() {
     m_IsWhole = false;
 }
 
-/// Joins the two areas whose union costs least more to fill than the two do apart, for as long as that spares pixels
-/// or there are more than that many. Areas that overlap are filled twice, which is sound, only slower.
+/// Joins the two areas whose union costs least more to fill than the two do apart, for as long as that costs less than
+/// drawing an area more, or there are more than that many. Areas that overlap are filled twice, which is sound, only
+/// slower.
 void Damage::Merge(size_t mostAreas) {
     while (m_Areas.size() > 1) {
         size_t best = 0, other = 1;
@@ -51,7 +55,7 @@ void Damage::Merge(size_t mostAreas) {
                 if (growth < leastGrowth)
                     std::tie(leastGrowth, best, other) = std::tuple(growth, i, j);
             }
-        if (leastGrowth > 0 && m_Areas.size() <= mostAreas)
+        if (leastGrowth > AREA_OVERHEAD && m_Areas.size() <= mostAreas)
             return;
         m_Areas[best] = Union(m_Areas[best], m_Areas[other]);
         m_Areas.erase(m_Areas.begin() + static_cast<std::ptrdiff_t>(other));

@@ -11,8 +11,8 @@ namespace Engine {
 /// add to it while a frame is prepared; the renderer then draws again only what it covers, as a few rectangles.
 class Damage {
 public:
-    /// Each rectangle costs all of the frame's draw calls once more, though only its pixels are filled.
-    static constexpr size_t MOST_AREAS = 16;
+    /// Each rectangle costs the frame's draw calls once more, though only its pixels are filled.
+    static constexpr size_t MOST_AREAS = 8;
 
     Damage();
 

@@ -114,7 +114,7 @@ void Renderer::DrawPrepared(Vec2i origin) {
             glClear(GL_COLOR_BUFFER_BIT);
         }
         for (const auto& [order, overlay] : m_Overlays)
-            overlay->Draw();
+            overlay->Draw(area);
         glDisable(GL_SCISSOR_TEST);
     }
     m_Damage.Clear();

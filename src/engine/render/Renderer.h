@@ -16,9 +16,9 @@ public:
     /// Does the frame's CPU work, with no GL context, and returns how many draw calls it leads to. What it would draw
     /// differently from its last Prepare goes into `damage`.
     virtual int Prepare(Damage& damage) = 0;
-    /// Draws what was prepared into the bound framebuffer. The viewport is set; depth test and culling are off, and a
-    /// scissor may keep the draw calls to a part of the screen, for which they may come more than once a frame.
-    virtual void Draw() = 0;
+    /// Draws what was prepared into the bound framebuffer, within an area of the screen in pixels that a scissor keeps
+    /// it to; a frame may draw several. The viewport is set; depth test and culling are off.
+    virtual void Draw(const Rect& area) = 0;
 };
 
 /// Draws the world: the scene through the current camera, then the overlays. Reach it with `Global<Renderer>()`.

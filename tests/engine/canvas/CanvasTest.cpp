@@ -5,6 +5,8 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/SafeArea.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/input/Button.h"
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/host/OffscreenSurface.h"
 #include "engine/render/Atlas.h"
@@ -333,24 +335,27 @@ TEST_F(CanvasPictureTest, APageThatBreaksOffAfterItsFirstLevelIsClear) {
 
 } // namespace
 
-TEST_F(CanvasPictureTest, OnlyWhatChangesIsDrawnAgainAndOnlyWhereItLies) {
+TEST_F(CanvasPictureTest, AStillPictureIsNotDrawnUntilATweenOrATapChangesIt) {
     AddImage(canvas, {0, 0}, {540, 960}).SetColor(BLUE);
     Image& dot = AddImage(canvas, {100, 0}, {20, 20});
     dot.SetColor(RED);
     Renderer& renderer = Global<Renderer>();
     Draw();
     EXPECT_THAT(renderer.DrawnAreas(), ElementsAre(Rect{0, 0, 540, 960})) << "the first picture is drawn whole";
+    const auto framesUntilChanged = [&] {
+        int frames = 0;
+        for (renderer.Prepare(); !renderer.HasChanges() && frames < 120; renderer.Prepare()) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    };
 
-    // A timer that starts a tween: nothing changes until the tween moves the dot.
+    // A timer that starts a tween: nothing changes until the tween first moves the dot.
     Tweens::Delay(owner, 0.5f, [&] {
         Tweens::Value(owner, 100, 200, 0.5f, [&](float x) { dot.GetRectTransform().SetAnchoredPosition({x, 0}); });
     });
-    int stillFrames = 0;
-    for (renderer.Prepare(); !renderer.HasChanges(); renderer.Prepare()) {
-        ASSERT_LT(++stillFrames, 60);
-        Step();
-    }
-    EXPECT_GE(stillFrames, 29);
+    EXPECT_NEAR(framesUntilChanged(), 30, 1);
     Draw();
     ASSERT_EQ(renderer.DrawnAreas().size(), 1u);
     const Rect area = renderer.DrawnAreas()[0];
@@ -364,5 +369,19 @@ TEST_F(CanvasPictureTest, OnlyWhatChangesIsDrawnAgainAndOnlyWhereItLies) {
     renderer.Invalidate();
     Draw();
     EXPECT_TRUE(inParts == pixels) << "a picture drawn in parts is the picture drawn whole";
-    EXPECT_THAT(renderer.DrawnAreas(), ElementsAre(Rect{0, 0, 540, 960}));
+
+    // Once the tween is over, the picture stands until a tap recolours the dot.
+    RunFor(0.5);
+    Draw();
+    Root().AddChild("events").Add<EventSystem>();
+    dot.GetNode().Add<Button>().onClick.Add(owner, [&] { dot.SetColor(Color::WHITE); });
+    EXPECT_EQ(framesUntilChanged(), 120);
+    Press({470, 480});
+    renderer.Prepare();
+    EXPECT_FALSE(renderer.HasChanges()) << "the press alone changes nothing";
+    Release({470, 480});
+    renderer.Prepare();
+    EXPECT_TRUE(renderer.HasChanges());
+    Draw();
+    EXPECT_EQ(PixelAt(200, 0), ToBytes(Color::WHITE));
 }
