@@ -234,9 +234,13 @@ Picture::~Picture() {
     glDeleteRenderbuffers(1, &m_Surface);
 }
 
+// The rasteriser rounds blends by the format drawn into, so the picture takes that of the framebuffer that shows it.
 bool Picture::Begin(int width, int height) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_Outer);
     const bool isNew = !m_Id || width != m_Width || height != m_Height;
+    GLint alphaBits = 0;
+    if (isNew)
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
     if (!m_Id) {
         glGenFramebuffers(1, &m_Id);
         glGenRenderbuffers(1, &m_Surface);
@@ -245,7 +249,7 @@ bool Picture::Begin(int width, int height) {
     if (isNew) {
         m_Width = width;
         m_Height = height;
-        AttachSurface(m_Surface, GL_COLOR_ATTACHMENT0, GL_RGBA8, {width, height}, 0);
+        AttachSurface(m_Surface, GL_COLOR_ATTACHMENT0, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, {width, height}, 0);
     }
     return isNew;
 }
