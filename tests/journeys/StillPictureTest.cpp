@@ -83,7 +83,7 @@ TEST_F(StillPicture, DrawnInPartsIsThePictureDrawnWhole) {
     EXPECT_TRUE(IsKeptPictureWhole());
     Tap("btnClose");
     Tap("btnPlay");
-    EXPECT_LT(DrawnShareIn(2), 0.4);
+    EXPECT_LT(DrawnShareIn(2), 0.6);
     EXPECT_TRUE(IsKeptPictureWhole());
 }
 

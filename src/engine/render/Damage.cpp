@@ -62,7 +62,7 @@ void Damage::Merge(size_t mostAreas) {
     }
 }
 
-std::span<const Rect> Damage::Areas(Vec2 screenSize) {
+std::span<const Rect> Damage::Areas(Vec2 screenSize, size_t mostAreas) {
     const Rect screen = Rect::FromCorners({0, 0}, screenSize);
     if (!m_IsWhole) {
         for (Rect& area : m_Areas) {
@@ -70,7 +70,7 @@ std::span<const Rect> Damage::Areas(Vec2 screenSize) {
             area = Rect::FromCorners(glm::floor(grown.Min()), glm::ceil(grown.Max()));
         }
         std::erase_if(m_Areas, [](const Rect& area) { return Area(area) <= 0; });
-        Merge(MOST_AREAS);
+        Merge(mostAreas);
         float covered = 0;
         for (const Rect& area : m_Areas)
             covered += Area(area);

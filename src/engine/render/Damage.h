@@ -23,8 +23,8 @@ public:
     void Clear();
 
     /// Whole pixels within a screen of that size, wide enough for the blurred and smoothed edges of what changed, and
-    /// never overlapping. Becomes the whole screen when that is nearly what they cover.
-    std::span<const Rect> Areas(Vec2 screenSize);
+    /// at most that many. Becomes the whole screen when that is nearly what they cover.
+    std::span<const Rect> Areas(Vec2 screenSize, size_t mostAreas = MOST_AREAS);
 
 private:
     void Merge(size_t mostAreas);

@@ -101,7 +101,9 @@ void Renderer::DrawPrepared(Vec2i origin) {
     }
     if (m_Picture.Begin(Screen::Width(), Screen::Height()) || !m_HasDrawn)
         m_Damage.AddWhole();
-    const std::span<const Rect> areas = m_Damage.Areas(Screen::Size());
+    // Each area of the scene ends in a copy that waits for the rasteriser, and a frame that waits often takes longer
+    // than one drawn whole; the scene is drawn again in one area.
+    const std::span<const Rect> areas = m_Damage.Areas(Screen::Size(), m_Scene->camera ? 1 : Damage::MOST_AREAS);
     m_DrawnAreas.assign(areas.begin(), areas.end());
     for (const Rect& area : areas) {
         if (m_Scene->camera)
