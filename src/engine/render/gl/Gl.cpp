@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -271,13 +272,16 @@ void Target::Allocate(int width, int height, int samples) {
     AttachSurface(m_Surfaces[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, {width, height}, samples);
 }
 
-void Target::Resolve(Vec2i origin) {
-    if (m_Route == Route::Direct && origin == Vec2i(0))
-        return Copy(m_Id, m_Outer, origin);
-    if (m_Route == Route::Untried && origin == Vec2i(0)) {
-        const Probe probe;
-        Copy(m_Id, m_Outer, origin);
-        if (glGetError() == GL_NO_ERROR) {
+void Target::Resolve(std::span<const Rect> areas) {
+    if (m_Route != Route::Staged) {
+        // The first copy tries whether the driver resolves the samples straight into the framebuffer: its error is
+        // expected where it cannot.
+        std::optional<Probe> probe;
+        if (m_Route == Route::Untried)
+            probe.emplace();
+        for (const Rect& area : areas)
+            Copy(m_Id, m_Outer, area);
+        if (m_Route == Route::Direct || glGetError() == GL_NO_ERROR) {
             m_Route = Route::Direct;
             return;
         }
@@ -286,16 +290,53 @@ void Target::Resolve(Vec2i origin) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_Staging);
         AttachSurface(m_Surfaces[2], GL_COLOR_ATTACHMENT0, m_Format, {m_Width, m_Height}, 0);
     }
-    Copy(m_Id, m_Staging, {0, 0});
-    Copy(m_Staging, m_Outer, origin);
+    for (const Rect& area : areas) {
+        Copy(m_Id, m_Staging, area);
+        Copy(m_Staging, m_Outer, area);
+    }
 }
 
-void Target::Copy(unsigned from, unsigned to, Vec2i origin) const {
+void Target::Copy(unsigned from, unsigned to, const Rect& area) const {
+    const Vec2i min(area.Min()), max(area.Max());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+Picture::~Picture() {
+    if (!m_Id)
+        return;
+    glDeleteFramebuffers(1, &m_Id);
+    glDeleteRenderbuffers(1, &m_Surface);
+}
+
+// The rasteriser rounds blends by the format drawn into, so the picture takes that of the framebuffer that shows it.
+bool Picture::Begin(int width, int height) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_Outer);
+    const bool isNew = !m_Id || width != m_Width || height != m_Height;
+    GLint alphaBits = 0;
+    if (isNew)
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    if (!m_Id) {
+        glGenFramebuffers(1, &m_Id);
+        glGenRenderbuffers(1, &m_Surface);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Id);
+    if (isNew) {
+        m_Width = width;
+        m_Height = height;
+        AttachSurface(m_Surface, GL_COLOR_ATTACHMENT0, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, {width, height}, 0);
+    }
+    return isNew;
+}
+
+void Picture::Show(Vec2i origin) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Outer);
     glBlitFramebuffer(0, 0, m_Width, m_Height, origin.x, origin.y, origin.x + m_Width, origin.y + m_Height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, to);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Outer);
 }
 
 } // namespace Engine::Gl

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 
 /// Owners of OpenGL ES objects. Each makes its object on first use, so it can be built and destroyed with no context.
 namespace Engine::Gl {
@@ -130,16 +130,18 @@ private:
 class Target : public Handle {
 public:
     ~Target();
+    /// Keeps what was drawn on it before, unless its size changes.
     void Begin(int width, int height, int samples);
-    /// Copies the picture to a place in the framebuffer that was bound at Begin, and binds that again.
-    void Resolve(Vec2i origin);
+    /// Copies these parts of the picture to the same places in the framebuffer that was bound at Begin, and binds
+    /// that again.
+    void Resolve(std::span<const Rect> areas);
 
 private:
     /// Samples can only be resolved onto the same rectangle in the same format. Anything else takes two copies.
     enum class Route { Untried, Direct, Staged };
 
     void Allocate(int width, int height, int samples);
-    void Copy(unsigned from, unsigned to, Vec2i origin) const;
+    void Copy(unsigned from, unsigned to, const Rect& area) const;
 
     unsigned m_Staging = 0;
     unsigned m_Surfaces[3] = {};
@@ -148,6 +150,23 @@ private:
     int m_Outer = 0;
     unsigned m_Format = 0;
     Route m_Route = Route::Untried;
+};
+
+/// A colour surface that keeps its picture from one frame to the next, so that a frame may draw only part of it.
+class Picture : public Handle {
+public:
+    ~Picture();
+    /// Binds it in place of the bound framebuffer, with that size. True when it holds no picture yet: it is new, or
+    /// its size has changed.
+    bool Begin(int width, int height);
+    /// Copies the whole picture to a place in the framebuffer that was bound at Begin, and binds that again.
+    void Show(Vec2i origin);
+
+private:
+    unsigned m_Surface = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_Outer = 0;
 };
 
 } // namespace Engine::Gl
