@@ -17,7 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int RUNS = 5;
+constexpr int RUNS = 15;
 /// Long enough for the home to have settled, as it has by the time a player reaches for PLAY.
 constexpr double HOME_SECONDS = 3;
 constexpr double MOST_SECONDS_TO_BOARD = 5;

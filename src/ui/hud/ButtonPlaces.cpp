@@ -68,7 +68,9 @@ struct Search {
         float middle = 0;
         for (int i = first; i < first + count; ++i)
             middle += usual[i] / static_cast<float>(count);
-        middle = std::clamp(middle, span.from + half, span.to - half);
+        // A group that just fits may come out a rounding error wider than its span.
+        const float lowest = span.from + half, highest = span.to - half;
+        middle = lowest <= highest ? std::clamp(middle, lowest, highest) : (span.from + span.to) / 2;
         float cost = 0;
         for (int i = 0; i < count; ++i) {
             places[first + i] = middle + (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * pitch;

@@ -24,8 +24,9 @@ void TileStock::Keep(RoadTile& tile, Node& shelf) {
 }
 
 bool TileStock::MakeAhead(const Template<RoadTile>& source, Node& shelf, int count, int most) {
+    // It wakes in the running scene, so that the board has only to switch it on.
     for (; count > 0 && std::ssize(m_Waiting) < most; --count)
-        m_Waiting.push_back(source.InstantiateInactive(shelf));
+        Keep(source.Instantiate(Node::Root()), shelf);
     return std::ssize(m_Waiting) < most;
 }
 
