@@ -21,11 +21,11 @@ void Scissor(const Rect& area) {
 }
 
 /// One triangle, for the passes to draw where nothing is seen.
-Mesh StandInMesh() {
-    Mesh mesh;
-    mesh.vertices.resize(3);
-    mesh.indices = {0, 1, 2};
-    mesh.layer = Mesh::Layer::Ground;
+std::shared_ptr<const Mesh> StandInMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.resize(3);
+    mesh->indices = {0, 1, 2};
+    mesh->layer = Mesh::Layer::Ground;
     return mesh;
 }
 
@@ -100,7 +100,7 @@ struct Renderer::Scene {
     ShadowPass shadows;
     QuadPass quads;
     Gl::Target target;
-    const Mesh standIn = StandInMesh();
+    const std::shared_ptr<const Mesh> standIn = StandInMesh();
     int warmed = 0;
 };
 

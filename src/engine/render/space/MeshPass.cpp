@@ -216,11 +216,11 @@ void MeshPass::Draw(const View& view, Mesh::Layer layer) {
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPass::DrawStandIn(const View& view, const Mesh& mesh) {
-    m_Batches = {{&mesh, 0, 1}};
+void MeshPass::DrawStandIn(const View& view, const std::shared_ptr<const Mesh>& mesh) {
+    m_Batches = {{mesh, 0, 1}};
     m_Instances = {{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {}}};
     m_IsUploaded = false;
-    Draw(view, mesh.layer);
+    Draw(view, mesh->layer);
     m_Batches.clear();
     m_Instances.clear();
 }

@@ -23,7 +23,7 @@ public:
     /// Calls after the first of a frame's draw no more than a scissor lets through.
     void Draw(const View& view, Mesh::Layer layer);
     /// Draws one instance of the mesh in its layer, as Draw does, in place of what was prepared.
-    void DrawStandIn(const View& view, const Mesh& mesh);
+    void DrawStandIn(const View& view, const std::shared_ptr<const Mesh>& mesh);
     int DrawCalls() const { return int(m_Batches.size()); }
 
 private:
