@@ -17,6 +17,8 @@ public:
     Damage();
 
     bool IsEmpty() const { return !m_IsWhole && m_Areas.empty(); }
+    /// Whether it covers the whole screen, which Areas also decides.
+    bool IsWhole() const { return m_IsWhole; }
     void AddWhole() { m_IsWhole = true; }
     /// An area with no size counts for nothing.
     void Add(const Rect& area);

@@ -48,7 +48,7 @@ struct Renderer::Scene {
     /// Leaves the framebuffer that was bound before bound again, with the area of the scene copied into it. Each area
     /// is copied as soon as it is drawn: the software rasteriser may disturb the samples just outside a scissor, where
     /// an area drawn before could lie.
-    void Draw(const Rect& area) {
+    void Draw(const Rect& area, Vec2i origin) {
         target.Begin(Screen::Width(), Screen::Height(), SAMPLES);
         glClearColor(background.r, background.g, background.b, 1);
         glEnable(GL_SCISSOR_TEST);
@@ -60,7 +60,7 @@ struct Renderer::Scene {
         quads.Draw(view);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
-        target.Resolve({&area, 1});
+        target.Resolve({&area, 1}, origin);
         warmed = WARM_PIECES;
     }
 
@@ -88,7 +88,7 @@ struct Renderer::Scene {
         }
         glDisable(GL_DEPTH_TEST);
         const Rect whole{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-        target.Resolve({&whole, 1});
+        target.Resolve({&whole, 1}, {0, 0});
     }
 
     static constexpr int WARM_PIECES = 4;
@@ -138,26 +138,31 @@ void Renderer::Draw(Vec2i origin) {
 void Renderer::DrawPrepared(Vec2i origin) {
     glDisable(GL_SCISSOR_TEST);
     // The first frame is shown as soon as it can be. While no scene is shown after it, the scene's first frame is
-    // made ready, so that it comes as soon as any other. That goes into the window's framebuffer, which the kept
-    // picture covers whole when it is shown.
+    // made ready, so that it comes as soon as any other. That goes into the framebuffer, which the kept picture or
+    // the frame drawn whole then covers.
     if (!m_Scene->camera && m_HasDrawn)
         m_Scene->Warm();
     if (origin != Vec2i(0)) {
         glClearColor(BARS.r, BARS.g, BARS.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (m_Picture.Begin(Screen::Width(), Screen::Height()) || !m_HasDrawn)
+    // The first frame keeps no picture: its first copy would hold that frame back while the driver makes what such a
+    // copy needs. The next frame is drawn whole.
+    const bool keeps = m_HasShown;
+    if (!keeps || m_Picture.Prepare(Screen::Width(), Screen::Height()) || !m_HasDrawn)
         m_Damage.AddWhole();
     // Each area of the scene ends in a copy that waits for the rasteriser, and a frame that waits often takes longer
     // than one drawn whole; the scene is drawn again in one area.
     const std::span<const Rect> areas = m_Damage.Areas(Screen::Size(), m_Scene->camera ? 1 : Damage::MOST_AREAS);
     m_DrawnAreas.assign(areas.begin(), areas.end());
+    if (!m_Damage.IsWhole())
+        m_Picture.Show(origin);
     for (const Rect& area : areas) {
         if (m_Scene->camera)
-            m_Scene->Draw(area);
-        glViewport(0, 0, Screen::Width(), Screen::Height());
+            m_Scene->Draw(area, origin);
+        glViewport(origin.x, origin.y, Screen::Width(), Screen::Height());
         glEnable(GL_SCISSOR_TEST);
-        Scissor(area);
+        Scissor(area.Moved(origin));
         if (!m_Scene->camera) {
             glClearColor(BARS.r, BARS.g, BARS.b, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -166,9 +171,13 @@ void Renderer::DrawPrepared(Vec2i origin) {
             overlay->Draw(area);
         glDisable(GL_SCISSOR_TEST);
     }
+    if (keeps)
+        m_Picture.Keep(areas, origin);
     m_Damage.Clear();
+    if (!keeps)
+        m_Damage.AddWhole();
     m_HasDrawn = true;
-    m_Picture.Show(origin);
+    m_HasShown = true;
 }
 
 } // namespace Engine

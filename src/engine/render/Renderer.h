@@ -61,6 +61,8 @@ private:
     std::vector<Rect> m_DrawnAreas;
     Gl::Picture m_Picture;
     bool m_HasDrawn = false;
+    /// Whether a frame has been drawn since the renderer was made, into the kept picture or not.
+    bool m_HasShown = false;
     bool m_HadCamera = false;
     int m_DrawCalls = 0;
 };
