@@ -1,11 +1,12 @@
 #include "engine/render/Damage.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace Engine {
 namespace {
 
-/// Gathered areas are merged down once there are this many, so that a busy frame needs no more memory.
+/// Beyond this many gathered areas, each new one joins one of them, so that a busy frame needs no more memory.
 constexpr size_t MOST_GATHERED = 64;
 /// Smoothed edges and rounding reach this far past a shape's outline.
 constexpr float MARGIN = 2;
@@ -29,12 +30,21 @@ Damage::Damage() {
     m_Areas.reserve(MOST_GATHERED);
 }
 
+// Once the list is full, an area joins the one that it grows least, which costs a look at each instead of a merge of
+// the whole list.
 void Damage::Add(const Rect& area) {
     if (m_IsWhole || !(area.width > 0 && area.height > 0))
         return;
-    if (m_Areas.size() == MOST_GATHERED)
-        Merge(MOST_GATHERED / 2);
-    m_Areas.push_back(area);
+    if (m_Areas.size() < MOST_GATHERED)
+        return m_Areas.push_back(area);
+    Rect* best = nullptr;
+    float leastGrowth = INFINITY;
+    for (Rect& gathered : m_Areas) {
+        const float growth = Area(Union(gathered, area)) - Area(gathered);
+        if (growth < leastGrowth)
+            std::tie(leastGrowth, best) = std::tuple(growth, &gathered);
+    }
+    *best = Union(*best, area);
 }
 
 void Damage::Clear() {
@@ -46,6 +56,11 @@ void Damage::Clear() {
 /// drawing an area more, or there are more than that many. Areas that overlap are filled twice, which is sound, only
 /// slower.
 void Damage::Merge(size_t mostAreas) {
+    if (mostAreas == 1 && m_Areas.size() > 1) {
+        for (const Rect& area : std::span(m_Areas).subspan(1))
+            m_Areas[0] = Union(m_Areas[0], area);
+        m_Areas.resize(1);
+    }
     while (m_Areas.size() > 1) {
         size_t best = 0, other = 1;
         float leastGrowth = INFINITY;
