@@ -72,11 +72,12 @@ TEST_F(StillPicture, IsNotShownAgainUntilATapOrATweenChangesIt) {
     EXPECT_EQ(ShownIn(0.5), 30);
 }
 
-// The home's rays, clouds and pulsing button, a popup that opens over them, and the vehicles that sway on a board.
+// The home's rays, clouds and pulsing button, a popup that opens over them, and the vehicles that sway on a board. So
+// much of the home moves that it is drawn whole; the board is drawn in parts.
 TEST_F(StillPicture, DrawnInPartsIsThePictureDrawnWhole) {
     Start();
     Run("set level 5\nrestart\nwait 2");
-    EXPECT_LT(DrawnShareIn(2), 0.8);
+    DrawnShareIn(2);
     EXPECT_TRUE(IsKeptPictureWhole());
     Tap("btnSetting");
     DrawnShareIn(1);

@@ -10,8 +10,8 @@ namespace {
 constexpr size_t MOST_GATHERED = 64;
 /// Smoothed edges and rounding reach this far past a shape's outline.
 constexpr float MARGIN = 2;
-/// Beyond this share of the screen, drawing it all costs no more than drawing the parts.
-constexpr float MOST_SHARE = 0.7f;
+/// Beyond this share of the screen, drawing it all costs no more than drawing the parts and copying the rest.
+constexpr float MOST_SHARE = 0.5f;
 /// What drawing one more area costs beyond its pixels, as pixels: a software rasteriser shades the vertices of every
 /// mesh again, and works in tiles of 64 x 64.
 constexpr float AREA_OVERHEAD = 128 * 128;

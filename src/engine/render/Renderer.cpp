@@ -147,15 +147,16 @@ void Renderer::DrawPrepared(Vec2i origin) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     // The first frame keeps no picture: its first copy would hold that frame back while the driver makes what such a
-    // copy needs. The next frame is drawn whole.
-    const bool keeps = m_HasShown;
-    if (!keeps || m_Picture.Prepare(Screen::Width(), Screen::Height()) || !m_HasDrawn)
+    // copy needs. Nor does a frame so changed that it is drawn whole, as the next is likely to be drawn whole too.
+    const bool isStale = !m_HasDrawn || m_Picture.Prepare(Screen::Width(), Screen::Height()) || !m_IsKept;
+    if (isStale)
         m_Damage.AddWhole();
     // Each area of the scene ends in a copy that waits for the rasteriser, and a frame that waits often takes longer
     // than one drawn whole; the scene is drawn again in one area.
     const std::span<const Rect> areas = m_Damage.Areas(Screen::Size(), m_Scene->camera ? 1 : Damage::MOST_AREAS);
     m_DrawnAreas.assign(areas.begin(), areas.end());
-    if (!m_Damage.IsWhole())
+    const bool isWhole = m_Damage.IsWhole();
+    if (!isWhole)
         m_Picture.Show(origin);
     for (const Rect& area : areas) {
         if (m_Scene->camera)
@@ -171,13 +172,11 @@ void Renderer::DrawPrepared(Vec2i origin) {
             overlay->Draw(area);
         glDisable(GL_SCISSOR_TEST);
     }
-    if (keeps)
+    m_IsKept = m_HasDrawn && (isStale || !isWhole);
+    if (m_IsKept)
         m_Picture.Keep(areas, origin);
     m_Damage.Clear();
-    if (!keeps)
-        m_Damage.AddWhole();
     m_HasDrawn = true;
-    m_HasShown = true;
 }
 
 } // namespace Engine

@@ -45,7 +45,7 @@ public:
     /// The same for the frame prepared last.
     void DrawPrepared(Vec2i origin = {0, 0});
     /// Draws the next picture whole, as if none had been drawn before.
-    void Invalidate() { m_HasDrawn = false; }
+    void Invalidate() { m_IsKept = false; }
 
     /// Of the frame that was prepared last.
     int DrawCalls() const { return m_DrawCalls; }
@@ -61,8 +61,8 @@ private:
     std::vector<Rect> m_DrawnAreas;
     Gl::Picture m_Picture;
     bool m_HasDrawn = false;
-    /// Whether a frame has been drawn since the renderer was made, into the kept picture or not.
-    bool m_HasShown = false;
+    /// Whether the kept picture is that of the frame drawn last.
+    bool m_IsKept = false;
     bool m_HadCamera = false;
     int m_DrawCalls = 0;
 };

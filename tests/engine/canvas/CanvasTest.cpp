@@ -342,7 +342,6 @@ TEST_F(CanvasPictureTest, AStillPictureIsNotDrawnUntilATweenOrATapChangesIt) {
     Renderer& renderer = Global<Renderer>();
     Draw();
     EXPECT_THAT(renderer.DrawnAreas(), ElementsAre(Rect{0, 0, 540, 960})) << "the first picture is drawn whole";
-    EXPECT_TRUE(renderer.HasChanges()) << "the first picture is not kept";
     Draw();
     EXPECT_THAT(renderer.DrawnAreas(), ElementsAre(Rect{0, 0, 540, 960})) << "the next is drawn whole, and kept";
     const auto framesUntilChanged = [&] {
