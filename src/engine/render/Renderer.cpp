@@ -122,6 +122,9 @@ void Renderer::RemoveOverlay(OverlayPass& overlay) {
 }
 
 void Renderer::Prepare() {
+    // The first frame is drawn whole, and then nothing need be compared.
+    if (!m_HasDrawn)
+        m_Damage.AddWhole();
     m_Scene->camera = Camera::Current();
     if (std::exchange(m_HadCamera, m_Scene->camera != nullptr) != m_HadCamera)
         m_Damage.AddWhole();
@@ -162,8 +165,10 @@ void Renderer::DrawPrepared(Vec2i origin) {
         if (m_Scene->camera)
             m_Scene->Draw(area, origin);
         glViewport(origin.x, origin.y, Screen::Width(), Screen::Height());
-        glEnable(GL_SCISSOR_TEST);
-        Scissor(area.Moved(origin));
+        if (!isWhole) {
+            glEnable(GL_SCISSOR_TEST);
+            Scissor(area.Moved(origin));
+        }
         if (!m_Scene->camera) {
             glClearColor(BARS.r, BARS.g, BARS.b, 1);
             glClear(GL_COLOR_BUFFER_BIT);
