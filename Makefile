@@ -46,6 +46,7 @@ fuzz:
 	done
 
 bench: packages
+	@tools/install-packages.sh xvfb xdotool
 	@$(call compile,release,bench)
 	$(BIN)/bench
 

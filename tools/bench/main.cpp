@@ -1,7 +1,8 @@
-// usage: bench [TEXT]    measures the launch, the way to a board and every scenario, or only those whose name contains
-//                        the text
+// usage: bench [TEXT]    measures the launch, the way to a board, the idle screens and every scenario, or only those
+//                        whose name contains the text
 #include "bench/Allocations.h"
 #include "bench/BoardArrival.h"
+#include "bench/IdleScreens.h"
 #include "bench/Launch.h"
 #include "bench/Scenario.h"
 #include "engine/platform/host/OffscreenSurface.h"
@@ -98,6 +99,8 @@ int main(int count, char** words) {
         if (filter.empty())
             ReportLaunches();
         ReportBoardArrival(filter);
+        if (std::string_view("idle screens").find(filter) != std::string_view::npos)
+            ReportIdleScreens();
         ReportScenarios(filter);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "bench: {}\n", failure.what());

@@ -193,6 +193,16 @@ const OffscreenSurface& Driver::Draw() {
     return *m_Surface;
 }
 
+bool Driver::Present() {
+    if (!m_Surface)
+        m_Surface = std::make_unique<OffscreenSurface>(platform.display.width, platform.display.height);
+    const bool hasChanged = Game().Prepare();
+    if (hasChanged)
+        Game().DrawPrepared();
+    ReportException();
+    return hasChanged;
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
     Draw().SavePng(file);
 }

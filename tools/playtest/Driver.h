@@ -71,6 +71,9 @@ public:
 
     /// Rasterises the current frame. The first call makes the GL context.
     const Engine::OffscreenSurface& Draw();
+    /// Does what the game's window does after a frame: draws it only if its picture has changed, and says whether it
+    /// did.
+    bool Present();
     void Shot(const std::filesystem::path& file);
 
 private:

@@ -27,6 +27,41 @@ void Claim(T*& slot, Component* component) {
         slot = dynamic_cast<T*>(component);
 }
 
+/// Adds where the items of `to` that differ from those of `from` lie. Items that keep their places are compared one by
+/// one; when some come or go, all between the unchanged beginning and end of the list count as changed.
+template <class Item>
+void AddChanges(std::span<const Item> from, std::span<const Item> to, std::span<const Rect> toBounds, Damage& damage) {
+    if (from.size() == to.size()) {
+        for (size_t i = 0; i < to.size(); ++i)
+            if (!(from[i] == to[i]))
+                damage.Add(toBounds[i]);
+        return;
+    }
+    const size_t begin = std::ranges::mismatch(from, to).in2 - to.begin();
+    const size_t most = std::min(from.size(), to.size()) - begin;
+    size_t end = to.size();
+    for (size_t kept = 0; kept < most && from[from.size() - 1 - kept] == to[end - 1]; ++kept)
+        --end;
+    for (size_t i = begin; i < end; ++i)
+        damage.Add(toBounds[i]);
+}
+
+/// Where a mask decides what shows: what it lets through, or what it cuts out.
+Rect ScreenBoxOf(const MaskShape& mask) {
+    return mask.fromScreen.Inverse().BoxAround(Rect::FromCorners(mask.grid.lines[0], mask.grid.lines[3]));
+}
+
+/// A mask that moves or changes shape changes what is drawn through it only within where it was and is.
+void AddChanges(std::span<const MaskShape> from, std::span<const MaskShape> to, Damage& damage) {
+    if (from.size() != to.size())
+        return damage.AddWhole();
+    for (size_t i = 0; i < to.size(); ++i)
+        if (!(from[i] == to[i])) {
+            damage.Add(ScreenBoxOf(from[i]));
+            damage.Add(ScreenBoxOf(to[i]));
+        }
+}
+
 Rect WholeScreen() {
     return Rect::FromCorners({0, 0}, Screen::Size());
 }
@@ -148,10 +183,14 @@ void CanvasSystem::ListItems() {
     }
 }
 
-int CanvasSystem::Prepare() {
+int CanvasSystem::Prepare(Damage& damage) {
     ListItems();
-    if (m_Items != m_DrawnItems || !std::ranges::equal(m_Masks, m_DrawList.Masks()))
+    if (m_Items != m_DrawnItems || !std::ranges::equal(m_Masks, m_DrawList.Masks())) {
+        AddChanges(m_DrawList.Masks(), m_Masks, damage);
+        AddChanges<Item>(m_Items, m_DrawnItems, m_DrawList.MeshBounds(), damage);
         RebuildDrawList();
+        AddChanges<Item>(m_Items, m_DrawnItems, m_DrawList.MeshBounds(), damage);
+    }
     return static_cast<int>(m_DrawList.Batches().size());
 }
 
@@ -165,8 +204,8 @@ void CanvasSystem::RebuildDrawList() {
     std::swap(m_Items, m_DrawnItems);
 }
 
-void CanvasSystem::Draw() {
-    Global<DrawListRenderer>().Draw(m_DrawList, Screen::Size());
+void CanvasSystem::Draw(const Rect& area) {
+    Global<DrawListRenderer>().Draw(m_DrawList, Screen::Size(), area);
     Global<Atlas>().DropIdlePages();
 }
 

@@ -34,8 +34,8 @@ public:
     /// As of the last Prepare.
     const DrawList& GetDrawList() const { return m_DrawList; }
 
-    int Prepare() override;
-    void Draw() override;
+    int Prepare(Damage& damage) override;
+    void Draw(const Rect& area) override;
     void Step() override;
 
 private:

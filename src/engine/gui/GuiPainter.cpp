@@ -7,6 +7,7 @@
 #include "engine/render/text/Font.h"
 #include "engine/scene/Global.h"
 
+#include <cstring>
 #include <imgui.h>
 
 namespace Engine {
@@ -112,14 +113,20 @@ void GuiPainter::EndFrame() {
     m_HasNewFrame = true;
 }
 
-int GuiPainter::Prepare() {
+// The window of the library stands over most of the screen, so a change in it is drawn whole.
+int GuiPainter::Prepare(Damage& damage) {
     if (std::exchange(m_HasNewFrame, false)) {
+        m_OldQuads.assign(m_List.Quads().begin(), m_List.Quads().end());
         const ImDrawData& frame = *ImGui::GetDrawData();
         m_List.Clear();
         for (const ImDrawList* source : std::span(frame.CmdLists, frame.CmdListsCount))
             for (const ImDrawCmd& command : source->CmdBuffer)
                 AddCommand(*source, command);
         m_List.Finish();
+        const std::span<const UIQuad> quads = m_List.Quads();
+        if (quads.size() != m_OldQuads.size() ||
+            (!quads.empty() && std::memcmp(quads.data(), m_OldQuads.data(), quads.size() * sizeof(UIQuad)) != 0))
+            damage.AddWhole();
     }
     return static_cast<int>(m_List.Batches().size());
 }
@@ -142,9 +149,9 @@ void GuiPainter::AddCommand(const ImDrawList& source, const ImDrawCmd& command) 
     m_List.Add(m_Mesh, {.clip = {clip.x, Screen::Size().y - clip.w, clip.z - clip.x, clip.w - clip.y}});
 }
 
-void GuiPainter::Draw() {
+void GuiPainter::Draw(const Rect& area) {
     if (!m_List.Quads().empty())
-        Global<DrawListRenderer>().Draw(m_List, Screen::Size());
+        Global<DrawListRenderer>().Draw(m_List, Screen::Size(), area);
 }
 
 } // namespace Engine

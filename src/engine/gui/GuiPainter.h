@@ -24,8 +24,8 @@ public:
     /// Ends the library's frame; its picture is drawn until the next.
     void EndFrame();
 
-    int Prepare() override;
-    void Draw() override;
+    int Prepare(Damage& damage) override;
+    void Draw(const Rect& area) override;
 
 private:
     void AddCommand(const ImDrawList& source, const ImDrawCmd& command);
@@ -34,6 +34,8 @@ private:
     bool m_HasNewFrame = false;
     UIMesh m_Mesh;
     DrawList m_List;
+    /// Those of the frame before, to tell whether anything has changed.
+    std::vector<UIQuad> m_OldQuads;
 };
 
 } // namespace Engine

@@ -39,8 +39,10 @@ void DrawList::Clear() {
     reset(m_Quads, USUAL_QUADS);
     reset(m_Sorted, USUAL_QUADS);
     reset(m_Pieces, USUAL_PIECES);
+    reset(m_SortedPieces, USUAL_PIECES);
     reset(m_Batches, USUAL_BATCHES);
     reset(m_Masks, USUAL_BATCHES);
+    reset(m_MeshBounds, USUAL_PIECES);
 }
 
 int DrawList::AddMask(const MaskShape& mask) {
@@ -51,7 +53,8 @@ int DrawList::AddMask(const MaskShape& mask) {
 void DrawList::Add(const UIMesh& mesh, const Placement& placement) {
     const float scale = std::sqrt(std::abs(placement.toScreen.Determinant()));
     const bool isTinted = placement.tint != Color::WHITE;
-    size_t firstQuad = m_Quads.size();
+    const size_t firstOfMesh = m_Quads.size();
+    size_t firstQuad = firstOfMesh;
     for (size_t i = 0; i < mesh.QuadCount(); ++i) {
         UIQuad quad = mesh.Quads()[i];
         for (UIVertex& vertex : quad) {
@@ -64,6 +67,8 @@ void DrawList::Add(const UIMesh& mesh, const Placement& placement) {
         if (i + 1 == mesh.QuadCount() || mesh.PageOf(i + 1) != mesh.PageOf(i))
             ClosePiece(std::exchange(firstQuad, m_Quads.size()), mesh.PageOf(i), placement.mask);
     }
+    const std::span<const UIQuad> added = std::span(m_Quads).subspan(firstOfMesh);
+    m_MeshBounds.push_back(added.empty() ? Rect() : BoundsOf(added));
 }
 
 /// Cutting here rather than with a scissor lets clipped and unclipped quads share a draw call.
@@ -86,6 +91,7 @@ void DrawList::ClosePiece(size_t firstQuad, PageId page, int mask) {
     const Rect bounds = BoundsOf(quads);
     const size_t batch = ChooseBatch(bounds, page, mask);
     m_Batches[batch].quadCount += quads.size();
+    ++m_Batches[batch].pieceCount;
     m_Pieces.push_back({bounds, batch, firstQuad, quads.size()});
 }
 
@@ -105,15 +111,20 @@ size_t DrawList::ChooseBatch(const Rect& bounds, PageId page, int mask) {
 }
 
 void DrawList::Finish() {
-    size_t total = 0;
+    size_t quads = 0, pieces = 0;
     for (Batch& batch : m_Batches) {
-        batch.firstQuad = total;
-        total += std::exchange(batch.quadCount, 0);
+        batch.firstQuad = quads;
+        quads += std::exchange(batch.quadCount, 0);
+        batch.firstPiece = pieces;
+        pieces += std::exchange(batch.pieceCount, 0);
     }
-    m_Sorted.resize(total);
+    m_Sorted.resize(quads);
+    m_SortedPieces.resize(pieces);
     for (const Piece& piece : m_Pieces) {
         Batch& batch = m_Batches[piece.batch];
-        std::copy_n(&m_Quads[piece.firstQuad], piece.quadCount, &m_Sorted[batch.firstQuad + batch.quadCount]);
+        const size_t first = batch.firstQuad + batch.quadCount;
+        std::copy_n(&m_Quads[piece.firstQuad], piece.quadCount, &m_Sorted[first]);
+        m_SortedPieces[batch.firstPiece + batch.pieceCount++] = {piece.bounds, piece.batch, first, piece.quadCount};
         batch.quadCount += piece.quadCount;
     }
     ++m_Version;

@@ -49,6 +49,17 @@ public:
         int mask = NO_MASK;
         size_t firstQuad = 0;
         size_t quadCount = 0;
+        /// Its range of Pieces().
+        size_t firstPiece = 0;
+        size_t pieceCount = 0;
+    };
+
+    /// Consecutive quads of one page from one mesh, and the box around them.
+    struct Piece {
+        Rect bounds;
+        size_t batch = 0;
+        size_t firstQuad = 0;
+        size_t quadCount = 0;
     };
 
     void Clear();
@@ -61,27 +72,27 @@ public:
     std::span<const UIQuad> Quads() const { return m_Sorted; }
     std::span<const Batch> Batches() const { return m_Batches; }
     std::span<const MaskShape> Masks() const { return m_Masks; }
+    /// Batch after batch, each in drawing order: a batch may be drawn only where it shows.
+    std::span<const Piece> Pieces() const { return m_SortedPieces; }
     /// Changes with every Finish.
     uint64_t Version() const { return m_Version; }
+    /// For each Add in turn, the box around what it drew; without area when it drew nothing.
+    std::span<const Rect> MeshBounds() const { return m_MeshBounds; }
 
 private:
-    /// Consecutive quads of one page.
-    struct Piece {
-        Rect bounds;
-        size_t batch = 0;
-        size_t firstQuad = 0;
-        size_t quadCount = 0;
-    };
-
     void AddClipped(const UIQuad& quad, const Rect& clip);
     void ClosePiece(size_t firstQuad, PageId page, int mask);
     size_t ChooseBatch(const Rect& bounds, PageId page, int mask);
 
     std::vector<UIQuad> m_Quads;
     std::vector<UIQuad> m_Sorted;
+    /// In the order added, over m_Quads.
     std::vector<Piece> m_Pieces;
+    /// Over m_Sorted.
+    std::vector<Piece> m_SortedPieces;
     std::vector<Batch> m_Batches;
     std::vector<MaskShape> m_Masks;
+    std::vector<Rect> m_MeshBounds;
     uint64_t m_Version = 0;
 };
 

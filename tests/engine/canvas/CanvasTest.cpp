@@ -5,11 +5,14 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/SafeArea.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/input/Button.h"
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/host/OffscreenSurface.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/atlas/BakedFormat.h"
 #include "engine/scene/Global.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 #include <cstring>
@@ -45,7 +48,8 @@ protected:
     }
 
     static const DrawList& Prepared() {
-        Global<CanvasSystem>().Prepare();
+        Damage damage;
+        Global<CanvasSystem>().Prepare(damage);
         return Global<CanvasSystem>().GetDrawList();
     }
 
@@ -330,3 +334,56 @@ TEST_F(CanvasPictureTest, APageThatBreaksOffAfterItsFirstLevelIsClear) {
 }
 
 } // namespace
+
+TEST_F(CanvasPictureTest, AStillPictureIsNotDrawnUntilATweenOrATapChangesIt) {
+    AddImage(canvas, {0, 0}, {540, 960}).SetColor(BLUE);
+    Image& dot = AddImage(canvas, {100, 0}, {20, 20});
+    dot.SetColor(RED);
+    Renderer& renderer = Global<Renderer>();
+    Draw();
+    EXPECT_THAT(renderer.DrawnAreas(), ElementsAre(Rect{0, 0, 540, 960})) << "the first picture is drawn whole";
+    Draw();
+    EXPECT_THAT(renderer.DrawnAreas(), ElementsAre(Rect{0, 0, 540, 960})) << "the next is drawn whole, and kept";
+    const auto framesUntilChanged = [&] {
+        int frames = 0;
+        for (renderer.Prepare(); !renderer.HasChanges() && frames < 120; renderer.Prepare()) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    };
+
+    // A timer that starts a tween: nothing changes until the tween first moves the dot.
+    Tweens::Delay(owner, 0.5f, [&] {
+        Tweens::Value(owner, 100, 200, 0.5f, [&](float x) { dot.GetRectTransform().SetAnchoredPosition({x, 0}); });
+    });
+    EXPECT_NEAR(framesUntilChanged(), 30, 1);
+    Draw();
+    ASSERT_EQ(renderer.DrawnAreas().size(), 1u);
+    const Rect area = renderer.DrawnAreas()[0];
+    EXPECT_TRUE(area.Contains({370, 480}) && area.Contains({380, 470})) << "where the dot was and is";
+    EXPECT_LT(area.width * area.height, 40 * 40);
+    EXPECT_EQ(PixelAt(100, 0), ToBytes(RED));
+
+    RunFor(0.2);
+    Draw();
+    const std::vector<uint8_t> inParts = pixels;
+    renderer.Invalidate();
+    Draw();
+    EXPECT_TRUE(inParts == pixels) << "a picture drawn in parts is the picture drawn whole";
+
+    // Once the tween is over, the picture stands until a tap recolours the dot.
+    RunFor(0.5);
+    Draw();
+    Root().AddChild("events").Add<EventSystem>();
+    dot.GetNode().Add<Button>().onClick.Add(owner, [&] { dot.SetColor(Color::WHITE); });
+    EXPECT_EQ(framesUntilChanged(), 120);
+    Press({470, 480});
+    renderer.Prepare();
+    EXPECT_FALSE(renderer.HasChanges()) << "the press alone changes nothing";
+    Release({470, 480});
+    renderer.Prepare();
+    EXPECT_TRUE(renderer.HasChanges());
+    Draw();
+    EXPECT_EQ(PixelAt(200, 0), ToBytes(Color::WHITE));
+}

@@ -1,4 +1,5 @@
-// The least that a program with this game's window can cost: it opens one, and clears it until it is told to quit.
+// The least that a program with this game's window can cost: it opens one, clears it, and then only waits, clearing
+// it again whenever the window system has lost the picture, until it is told to quit.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -9,10 +10,11 @@ int main() {
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window))
         return 1;
-    for (bool quits = false; !quits;) {
-        quits = SDL_QuitRequested();
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
+    for (SDL_Event event{SDL_WINDOWEVENT}; event.type != SDL_QUIT; SDL_WaitEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            SDL_GL_SwapWindow(window);
+        }
     }
     SDL_Quit();
 }

@@ -45,8 +45,19 @@ void Application::Advance(double seconds) {
         m_World.Advance(seconds, std::exchange(m_PausedSeconds, 0));
 }
 
+bool Application::Prepare() {
+    Renderer& renderer = Global<Renderer>();
+    renderer.Prepare();
+    return renderer.HasChanges();
+}
+
+void Application::DrawPrepared() {
+    Global<Renderer>().DrawPrepared({m_Platform.display.left, m_Platform.display.bottom});
+}
+
 void Application::Draw() {
-    Global<Renderer>().Draw({m_Platform.display.left, m_Platform.display.bottom});
+    Prepare();
+    DrawPrepared();
 }
 
 } // namespace Engine

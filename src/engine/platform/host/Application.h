@@ -21,7 +21,12 @@ public:
 
     /// Runs the frames for that much time, unless the platform is paused. Time spent paused counts as real time only.
     void Advance(double seconds);
-    /// Draws into the current GL context.
+    /// Works out the next picture, with no GL context. False when it is the picture drawn last, which then need not be
+    /// drawn or shown again.
+    bool Prepare();
+    /// Draws the picture that Prepare worked out into the current GL context.
+    void DrawPrepared();
+    /// Works the picture out and draws it.
     void Draw();
 
 private:

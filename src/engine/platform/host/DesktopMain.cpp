@@ -12,16 +12,23 @@
 namespace Engine {
 namespace {
 
+/// The world runs a frame in every turn, but a picture that would not change is neither drawn nor shown, and the
+/// turn then only waits for the next, or for input.
 void RunFrames(DesktopPlatform& platform, Application& application) {
     double last = platform.Seconds();
     while (!platform.quitRequested) {
         platform.PollEvents();
         const double now = platform.Seconds();
         application.Advance(now - std::exchange(last, now));
-        if (!platform.isPaused && !OutsideQuit::IsDisplayLost()) {
+        if (platform.isPaused || OutsideQuit::IsDisplayLost())
+            continue;
+        const bool hasChanged = application.Prepare();
+        if (platform.TakeLostPicture() || hasChanged) {
             platform.BeginFrame();
-            application.Draw();
+            application.DrawPrepared();
             platform.EndFrame();
+        } else {
+            platform.Rest();
         }
     }
 }

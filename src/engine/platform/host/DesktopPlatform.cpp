@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 540;
 constexpr int WINDOW_HEIGHT = 960;
+/// The pace of frames that show nothing, when the game asks for none: no swap then waits for the display.
+constexpr int RESTING_FRAME_RATE = 60;
 
 struct Rumble {
     float lowMotor;
@@ -168,13 +171,20 @@ void DesktopPlatform::Handle(const SDL_Event& event) {
 
 void DesktopPlatform::HandleWindow(int what) {
     switch (what) {
+    case SDL_WINDOWEVENT_EXPOSED: m_HasLostPicture = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureWindow(); break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        MeasureWindow();
+        m_HasLostPicture = true;
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: isPaused = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: isPaused = false; break;
+    case SDL_WINDOWEVENT_SHOWN:
+        isPaused = false;
+        m_HasLostPicture = true;
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus = false; break;
     }
@@ -208,10 +218,21 @@ void DesktopPlatform::BeginFrame() const {
 
 void DesktopPlatform::EndFrame() {
     SDL_GL_SwapWindow(m_Window.Handle());
-    // A frame that ran late moves the schedule instead of being made up for with a burst.
+    const double seconds = ScheduleNextFrame(targetFrameRate > 0 ? 1.0 / targetFrameRate : 0);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Input ends the wait at once, so that what it changes is shown without delay.
+void DesktopPlatform::Rest() {
+    const double seconds = ScheduleNextFrame(1.0 / (targetFrameRate > 0 ? targetFrameRate : RESTING_FRAME_RATE));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+// A frame that ran late moves the schedule instead of being made up for with a burst.
+double DesktopPlatform::ScheduleNextFrame(double interval) {
     const double now = Seconds();
-    m_NextFrame = std::max(now, m_NextFrame + (targetFrameRate > 0 ? 1.0 / targetFrameRate : 0));
-    std::this_thread::sleep_for(std::chrono::duration<double>(m_NextFrame - now));
+    m_NextFrame = std::max(now, m_NextFrame + interval);
+    return m_NextFrame - now;
 }
 
 double DesktopPlatform::Seconds() const {

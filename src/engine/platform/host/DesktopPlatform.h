@@ -27,6 +27,10 @@ public:
     void BeginFrame() const;
     /// Shows the frame and sleeps until the next one is due.
     void EndFrame();
+    /// Shows nothing, and waits until the next frame is due or something happens before then.
+    void Rest();
+    /// True once after the window system may have lost what the window showed, which must then be shown again.
+    bool TakeLostPicture() { return std::exchange(m_HasLostPicture, false); }
 
     double Seconds() const override;
     DateTime UtcNow() const override;
@@ -46,6 +50,8 @@ private:
     void Press(Vec2 point, int64_t finger);
     /// Runs the pads' motors to a pattern; None stops them.
     void StartMotors(HapticPattern pattern);
+    /// Moves the schedule on by a frame of that length, and returns how long is left until that frame.
+    double ScheduleNextFrame(double interval);
     /// From window units, which start top-left and may each be several pixels.
     Vec2 ToScreen(float x, float y) const;
 
@@ -53,6 +59,7 @@ private:
     Vec2 m_WindowSize{1, 1};
     Vec2 m_SurfaceSize{1, 1};
     double m_NextFrame = 0;
+    bool m_HasLostPicture = true;
 };
 
 } // namespace Engine

@@ -75,7 +75,7 @@ Vec4 Column(const std::array<Vec2, 4>& points, int axis) {
 
 DrawListRenderer::DrawListRenderer() : m_Plain(VERTEX_SHADER, PLAIN_SHADER), m_Masked(VERTEX_SHADER, MASKED_SHADER) {}
 
-void DrawListRenderer::Draw(const DrawList& list, Vec2 screenSize) {
+void DrawListRenderer::Draw(const DrawList& list, Vec2 screenSize, const Rect& area) {
     if (list.Batches().empty())
         return;
     m_Layout.Bind();
@@ -97,8 +97,20 @@ void DrawListRenderer::Draw(const DrawList& list, Vec2 screenSize) {
         const size_t endQuad = batch.firstQuad + batch.quadCount;
         m_Indices.RequireBytes(endQuad * INDICES_PER_QUAD * sizeof(uint32_t), "glDrawElements");
         m_Vertices.RequireBytes(endQuad * sizeof(UIQuad), "glDrawElements");
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * INDICES_PER_QUAD), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstQuad * INDICES_PER_QUAD * sizeof(uint32_t)));
+        // Quads that the scissor would throw away still cost a software rasteriser their vertices and their setup.
+        const std::span<const DrawList::Piece> pieces = list.Pieces().subspan(batch.firstPiece, batch.pieceCount);
+        for (size_t i = 0; i < pieces.size();) {
+            if (!pieces[i].bounds.Overlaps(area)) {
+                ++i;
+                continue;
+            }
+            const size_t first = pieces[i].firstQuad;
+            size_t end = first;
+            for (; i < pieces.size() && pieces[i].bounds.Overlaps(area); ++i)
+                end = pieces[i].firstQuad + pieces[i].quadCount;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * INDICES_PER_QUAD * sizeof(uint32_t)));
+        }
     }
 }
 

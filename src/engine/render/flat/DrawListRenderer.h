@@ -10,8 +10,9 @@ class DrawListRenderer {
 public:
     DrawListRenderer();
 
-    /// One draw call for each batch. A list that has not changed since it was drawn last is not sent again.
-    void Draw(const DrawList& list, Vec2 screenSize);
+    /// One draw call for each batch, or for each run of its pieces that reaches into the area, in screen pixels. A
+    /// list that has not changed since it was drawn last is not sent again.
+    void Draw(const DrawList& list, Vec2 screenSize, const Rect& area);
 
 private:
     void Upload(const DrawList& list);

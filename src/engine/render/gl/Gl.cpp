@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -271,13 +272,16 @@ void Target::Allocate(int width, int height, int samples) {
     AttachSurface(m_Surfaces[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, {width, height}, samples);
 }
 
-void Target::Resolve(Vec2i origin) {
-    if (m_Route == Route::Direct && origin == Vec2i(0))
-        return Copy(m_Id, m_Outer, origin);
-    if (m_Route == Route::Untried && origin == Vec2i(0)) {
-        const Probe probe;
-        Copy(m_Id, m_Outer, origin);
-        if (glGetError() == GL_NO_ERROR) {
+void Target::Resolve(std::span<const Rect> areas, Vec2i origin) {
+    if (m_Route != Route::Staged && origin == Vec2i(0)) {
+        // The first copy tries whether the driver resolves the samples straight into the framebuffer: its error is
+        // expected where it cannot.
+        std::optional<Probe> probe;
+        if (m_Route == Route::Untried)
+            probe.emplace();
+        for (const Rect& area : areas)
+            Copy(m_Id, m_Outer, area);
+        if (m_Route == Route::Direct || glGetError() == GL_NO_ERROR) {
             m_Route = Route::Direct;
             return;
         }
@@ -286,16 +290,67 @@ void Target::Resolve(Vec2i origin) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_Staging);
         AttachSurface(m_Surfaces[2], GL_COLOR_ATTACHMENT0, m_Format, {m_Width, m_Height}, 0);
     }
-    Copy(m_Id, m_Staging, {0, 0});
-    Copy(m_Staging, m_Outer, origin);
+    for (const Rect& area : areas) {
+        Copy(m_Id, m_Staging, area);
+        Copy(m_Staging, m_Outer, area, origin);
+    }
 }
 
-void Target::Copy(unsigned from, unsigned to, Vec2i origin) const {
+void Target::Copy(unsigned from, unsigned to, const Rect& area, Vec2i origin) const {
+    const Vec2i min(area.Min()), max(area.Max());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x + origin.x, min.y + origin.y, max.x + origin.x,
+                      max.y + origin.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+Picture::~Picture() {
+    if (!m_Id)
+        return;
+    glDeleteFramebuffers(1, &m_Id);
+    glDeleteRenderbuffers(1, &m_Surface);
+}
+
+bool Picture::Prepare(int width, int height) {
+    if (m_Id && width == m_Width && height == m_Height)
+        return false;
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    GLint outer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer);
+    if (!m_Id) {
+        glGenFramebuffers(1, &m_Id);
+        glGenRenderbuffers(1, &m_Surface);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Id);
+    m_Width = width;
+    m_Height = height;
+    AttachSurface(m_Surface, GL_COLOR_ATTACHMENT0, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, {width, height}, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, outer);
+    return true;
+}
+
+void Picture::Show(Vec2i origin) const {
+    GLint outer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Id);
     glBlitFramebuffer(0, 0, m_Width, m_Height, origin.x, origin.y, origin.x + m_Width, origin.y + m_Height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, to);
+    glBindFramebuffer(GL_FRAMEBUFFER, outer);
+}
+
+void Picture::Keep(std::span<const Rect> areas, Vec2i origin) const {
+    GLint outer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, outer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Id);
+    for (const Rect& area : areas) {
+        const Vec2i min(area.Min()), max(area.Max());
+        glBlitFramebuffer(min.x + origin.x, min.y + origin.y, max.x + origin.x, max.y + origin.y, min.x, min.y, max.x,
+                          max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, outer);
 }
 
 } // namespace Engine::Gl

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 
 /// Owners of OpenGL ES objects. Each makes its object on first use, so it can be built and destroyed with no context.
 namespace Engine::Gl {
@@ -130,16 +130,18 @@ private:
 class Target : public Handle {
 public:
     ~Target();
+    /// Keeps what was drawn on it before, unless its size changes.
     void Begin(int width, int height, int samples);
-    /// Copies the picture to a place in the framebuffer that was bound at Begin, and binds that again.
-    void Resolve(Vec2i origin);
+    /// Copies these parts of the picture into the framebuffer that was bound at Begin, moved by `origin`, and binds
+    /// that again.
+    void Resolve(std::span<const Rect> areas, Vec2i origin);
 
 private:
     /// Samples can only be resolved onto the same rectangle in the same format. Anything else takes two copies.
     enum class Route { Untried, Direct, Staged };
 
     void Allocate(int width, int height, int samples);
-    void Copy(unsigned from, unsigned to, Vec2i origin) const;
+    void Copy(unsigned from, unsigned to, const Rect& area, Vec2i origin = {0, 0}) const;
 
     unsigned m_Staging = 0;
     unsigned m_Surfaces[3] = {};
@@ -148,6 +150,26 @@ private:
     int m_Outer = 0;
     unsigned m_Format = 0;
     Route m_Route = Route::Untried;
+};
+
+/// A colour surface that keeps the picture of the bound framebuffer from one frame to the next, so that a frame may
+/// draw only part of it. Nothing is drawn on it: the rasteriser settles the pixels that two shapes share differently in
+/// a framebuffer of its own than in the window's, so what is drawn goes to the window's and is copied here.
+class Picture : public Handle {
+public:
+    ~Picture();
+    /// Gives it that size, in the format of the bound framebuffer. True when it holds no picture yet: it is new, or
+    /// its size has changed.
+    bool Prepare(int width, int height);
+    /// Copies the whole picture into the bound framebuffer, with its bottom-left corner at `origin`.
+    void Show(Vec2i origin) const;
+    /// Copies these parts of the picture, as the bound framebuffer now shows them from `origin`, into it.
+    void Keep(std::span<const Rect> areas, Vec2i origin) const;
+
+private:
+    unsigned m_Surface = 0;
+    int m_Width = 0;
+    int m_Height = 0;
 };
 
 } // namespace Engine::Gl

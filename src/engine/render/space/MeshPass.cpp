@@ -1,12 +1,15 @@
 #include "engine/render/space/MeshPass.h"
 
 #include "engine/base/DriverChecks.h"
+#include "engine/render/Damage.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/space/ShadowPass.h"
 #include "engine/render/space/View.h"
 #include "engine/scene/Node.h"
 
 #include <GLES3/gl3.h>
+#include <array>
+#include <cstring>
 
 namespace Engine {
 
@@ -83,17 +86,39 @@ Vec4 Paint(const Material& material) {
     return {material.color.r, material.color.g, material.color.b, material.glow};
 }
 
+template <class Instance>
+bool Same(const Instance& a, const Instance& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+/// The corners of the mesh's box where the instance puts them.
+template <class Instance>
+std::array<Vec3, 8> Corners(const Mesh& mesh, const Instance& instance) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec4 local(i & 1 ? mesh.boundsMax.x : mesh.boundsMin.x, i & 2 ? mesh.boundsMax.y : mesh.boundsMin.y,
+                         i & 4 ? mesh.boundsMax.z : mesh.boundsMin.z, 1);
+        corners[i] = {glm::dot(instance.rows[0], local), glm::dot(instance.rows[1], local),
+                      glm::dot(instance.rows[2], local)};
+    }
+    return corners;
+}
+
 } // namespace
 
 MeshPass::MeshPass() : m_Program(VERTEX_SHADER, FRAGMENT_SHADER) {
     m_Batches.reserve(64);
+    m_OldBatches.reserve(64);
 }
 
-void MeshPass::Prepare(const View& view, ShadowPass& shadows) {
+void MeshPass::Prepare(const View& view, ShadowPass& shadows, Damage& damage) {
+    std::swap(m_Batches, m_OldBatches);
+    std::swap(m_Instances, m_OldInstances);
     m_Batches.clear();
     m_Seen.clear();
     m_Seen.reserve(MeshRenderer::Running().capacity());
     m_Instances.reserve(m_Seen.capacity());
+    m_OldInstances.reserve(m_Seen.capacity());
     for (const MeshRenderer* renderer : MeshRenderer::Running()) {
         const Mesh* mesh = renderer->mesh.get();
         if (!mesh)
@@ -107,7 +132,7 @@ void MeshPass::Prepare(const View& view, ShadowPass& shadows) {
 
         const Mat4 rows = glm::transpose(world);
         const auto& [first, second] = renderer->materials;
-        m_Seen.push_back({BatchFor(*mesh), {{rows[0], rows[1], rows[2]}, {Paint(first), Paint(second)}}});
+        m_Seen.push_back({BatchFor(renderer->mesh), {{rows[0], rows[1], rows[2]}, {Paint(first), Paint(second)}}});
         ++m_Batches[m_Seen.back().first].count;
         if (renderer->castsShadow)
             for (const auto& hull : mesh->shadowHulls)
@@ -123,13 +148,43 @@ void MeshPass::Prepare(const View& view, ShadowPass& shadows) {
     for (const auto& [index, instance] : m_Seen)
         m_Instances[m_Batches[index].first + m_Batches[index].count++] = instance;
     m_IsUploaded = false;
+    FindDamage(view, damage);
 }
 
-size_t MeshPass::BatchFor(const Mesh& mesh) {
-    const size_t index = std::ranges::find(m_Batches, &mesh, &Batch::mesh) - m_Batches.begin();
+size_t MeshPass::BatchFor(const std::shared_ptr<const Mesh>& mesh) {
+    const size_t index = std::ranges::find(m_Batches, mesh, &Batch::mesh) - m_Batches.begin();
     if (index == m_Batches.size())
-        m_Batches.push_back({&mesh});
+        m_Batches.push_back({mesh});
     return index;
+}
+
+/// A mesh whose number of instances stays the same is compared instance by instance; any other is damage wherever it
+/// was and is.
+void MeshPass::FindDamage(const View& view, Damage& damage) const {
+    const auto addAll = [&](const Batch& batch, const std::vector<Instance>& instances) {
+        for (size_t i = batch.first; i < batch.first + batch.count; ++i)
+            damage.Add(view.ScreenBox(Corners(*batch.mesh, instances[i])));
+    };
+    for (const Batch& batch : m_Batches) {
+        const auto old = std::ranges::find(m_OldBatches, batch.mesh, &Batch::mesh);
+        if (old == m_OldBatches.end() || old->count != batch.count) {
+            addAll(batch, m_Instances);
+            if (old != m_OldBatches.end())
+                addAll(*old, m_OldInstances);
+            continue;
+        }
+        for (size_t i = 0; i < batch.count; ++i) {
+            const Instance& was = m_OldInstances[old->first + i];
+            const Instance& is = m_Instances[batch.first + i];
+            if (!Same(was, is)) {
+                damage.Add(view.ScreenBox(Corners(*batch.mesh, was)));
+                damage.Add(view.ScreenBox(Corners(*batch.mesh, is)));
+            }
+        }
+    }
+    for (const Batch& old : m_OldBatches)
+        if (std::ranges::find(m_Batches, old.mesh, &Batch::mesh) == m_Batches.end())
+            addAll(old, m_OldInstances);
 }
 
 void MeshPass::Draw(const View& view, Mesh::Layer layer) {
@@ -161,11 +216,11 @@ void MeshPass::Draw(const View& view, Mesh::Layer layer) {
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPass::DrawStandIn(const View& view, const Mesh& mesh) {
-    m_Batches = {{&mesh, 0, 1}};
+void MeshPass::DrawStandIn(const View& view, const std::shared_ptr<const Mesh>& mesh) {
+    m_Batches = {{mesh, 0, 1}};
     m_Instances = {{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {}}};
     m_IsUploaded = false;
-    Draw(view, mesh.layer);
+    Draw(view, mesh->layer);
     m_Batches.clear();
     m_Instances.clear();
 }

@@ -3,8 +3,11 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/model/Mesh.h"
 
+#include <memory>
+
 namespace Engine {
 
+class Damage;
 class ShadowPass;
 struct View;
 
@@ -14,11 +17,13 @@ class MeshPass {
 public:
     MeshPass();
 
-    /// Gathers what the view can see, and hands each caster to the shadows.
-    void Prepare(const View& view, ShadowPass& shadows);
+    /// Gathers what the view can see, and hands each caster to the shadows. Whatever has moved, changed or come or
+    /// gone since the last Prepare is damage, in the same view.
+    void Prepare(const View& view, ShadowPass& shadows, Damage& damage);
+    /// Calls after the first of a frame's draw no more than a scissor lets through.
     void Draw(const View& view, Mesh::Layer layer);
     /// Draws one instance of the mesh in its layer, as Draw does, in place of what was prepared.
-    void DrawStandIn(const View& view, const Mesh& mesh);
+    void DrawStandIn(const View& view, const std::shared_ptr<const Mesh>& mesh);
     int DrawCalls() const { return int(m_Batches.size()); }
 
 private:
@@ -29,17 +34,22 @@ private:
     };
 
     struct Batch {
-        const Mesh* mesh = nullptr;
+        /// Held for one Prepare more than its renderers hold it, so that no other mesh can take its place unnoticed.
+        std::shared_ptr<const Mesh> mesh;
         size_t first = 0;
         size_t count = 0;
     };
 
-    size_t BatchFor(const Mesh& mesh);
+    size_t BatchFor(const std::shared_ptr<const Mesh>& mesh);
+    void FindDamage(const View& view, Damage& damage) const;
 
     std::vector<Batch> m_Batches;
     std::vector<std::pair<size_t, Instance>> m_Seen;
     /// The same instances, batch after batch.
     std::vector<Instance> m_Instances;
+    /// Those of the Prepare before.
+    std::vector<Batch> m_OldBatches;
+    std::vector<Instance> m_OldInstances;
     bool m_IsUploaded = false;
     Gl::Program m_Program;
     Gl::Buffer m_InstanceBuffer{Gl::Buffer::Kind::Vertices};

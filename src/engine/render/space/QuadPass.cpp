@@ -1,11 +1,14 @@
 #include "engine/render/space/QuadPass.h"
 
 #include "engine/render/Atlas.h"
+#include "engine/render/Damage.h"
 #include "engine/render/space/SceneGraphic.h"
 #include "engine/render/space/View.h"
 #include "engine/scene/Node.h"
 
 #include <GLES3/gl3.h>
+#include <array>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -43,10 +46,15 @@ constexpr size_t USUAL_QUADS = 1024;
 
 QuadPass::QuadPass() : m_Program(VERTEX_SHADER, FRAGMENT_SHADER) {
     m_Vertices.reserve(USUAL_QUADS * 4);
+    m_OldVertices.reserve(USUAL_QUADS * 4);
     m_Runs.reserve(32);
+    m_OldRuns.reserve(32);
 }
 
-void QuadPass::Prepare(const View& view) {
+void QuadPass::Prepare(const View& view, Damage& damage) {
+    std::swap(m_Vertices, m_OldVertices);
+    std::swap(m_Runs, m_OldRuns);
+    m_IsUploaded = false;
     const std::vector<SceneGraphic*>& graphics = SceneGraphic::Running();
     m_Entries.clear();
     m_Entries.reserve(graphics.capacity());
@@ -60,6 +68,28 @@ void QuadPass::Prepare(const View& view) {
     for (const Entry& entry : m_Entries) {
         m_IsOnTop = graphics[entry.index]->onTop;
         graphics[entry.index]->AddQuads(*this, view);
+    }
+    FindDamage(view, damage);
+}
+
+/// A change of page is damage wherever a quad of either frame lies, since every quad after it may be drawn from
+/// another page.
+void QuadPass::FindDamage(const View& view, Damage& damage) const {
+    const bool isSamePaging = m_Runs == m_OldRuns;
+    const auto addQuad = [&](const std::vector<Vertex>& vertices, size_t first) {
+        const std::array<Vec3, 4> corners{vertices[first].position, vertices[first + 1].position,
+                                          vertices[first + 2].position, vertices[first + 3].position};
+        damage.Add(view.ScreenBox(corners));
+    };
+    for (size_t first = 0; first < std::max(m_Vertices.size(), m_OldVertices.size()); first += 4) {
+        const bool isNew = first >= m_OldVertices.size(), isGone = first >= m_Vertices.size();
+        if (isSamePaging && !isNew && !isGone &&
+            std::memcmp(&m_Vertices[first], &m_OldVertices[first], 4 * sizeof(Vertex)) == 0)
+            continue;
+        if (!isGone)
+            addQuad(m_Vertices, first);
+        if (!isNew)
+            addQuad(m_OldVertices, first);
     }
 }
 
@@ -100,8 +130,9 @@ void QuadPass::Draw(const View& view) {
     m_Program.Set("viewProjection", view.viewProjection);
     m_Program.Set("font", 1);
     m_Array.Bind();
+    const bool isUploaded = std::exchange(m_IsUploaded, true);
     const size_t quads = m_Vertices.size() / 4;
-    if (quads > m_IndexedQuads) {
+    if (!isUploaded && quads > m_IndexedQuads) {
         m_IndexedQuads = m_Vertices.capacity() / 4;
         std::vector<uint32_t> indices;
         for (uint32_t first = 0; first < m_IndexedQuads * 4; first += 4)
@@ -112,8 +143,10 @@ void QuadPass::Draw(const View& view) {
                                         {1, 2, Gl::Attribute::Float, offsetof(Vertex, uv)},
                                         {2, 4, Gl::Attribute::Byte, offsetof(Vertex, color)},
                                         {3, 2, Gl::Attribute::Float, offsetof(Vertex, edge)}};
-    m_VertexBuffer.Upload(m_Vertices);
-    Gl::VertexArray::Feed(m_VertexBuffer, LAYOUT, sizeof(Vertex));
+    if (!isUploaded) {
+        m_VertexBuffer.Upload(m_Vertices);
+        Gl::VertexArray::Feed(m_VertexBuffer, LAYOUT, sizeof(Vertex));
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

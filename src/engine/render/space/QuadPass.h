@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Damage;
 class SceneGraphic;
 struct View;
 
@@ -27,7 +28,9 @@ public:
 
     QuadPass();
 
-    void Prepare(const View& view);
+    /// Quads that differ from those of the Prepare before, in place or in look, are damage.
+    void Prepare(const View& view, Damage& damage);
+    /// Uploads once for each Prepare, so that a frame drawn in parts sends its quads once.
     void Draw(const View& view);
     int DrawCalls() const { return int(m_Runs.size()); }
 
@@ -50,6 +53,8 @@ private:
     struct Run {
         PageId page;
         size_t firstQuad;
+
+        bool operator==(const Run&) const = default;
     };
 
     struct Entry {
@@ -61,11 +66,15 @@ private:
     };
 
     void Add(const Quad& quad, float edge, bool additive);
+    void FindDamage(const View& view, Damage& damage) const;
 
     std::vector<Entry> m_Entries;
     std::vector<Vertex> m_Vertices;
     std::vector<Run> m_Runs;
+    std::vector<Vertex> m_OldVertices;
+    std::vector<Run> m_OldRuns;
     bool m_IsOnTop = false;
+    bool m_IsUploaded = false;
     size_t m_IndexedQuads = 0;
     Gl::Program m_Program;
     Gl::VertexArray m_Array;

@@ -1,8 +1,10 @@
 #include "engine/render/space/ShadowPass.h"
 
+#include "engine/render/Damage.h"
 #include "engine/render/space/View.h"
 
 #include <GLES3/gl3.h>
+#include <array>
 
 namespace Engine {
 namespace {
@@ -27,19 +29,45 @@ void main() {
 constexpr Gl::Attribute LAYOUT[] = {{0, 4, Gl::Attribute::Float, 0}};
 constexpr uint32_t CORNERS = ShadowOutline::CORNERS;
 constexpr size_t USUAL_SHADOWS = 256;
+/// Every shadow has as many vertices, so the nth of one frame is compared with the nth of the next.
+constexpr size_t VERTICES_PER_SHADOW = CORNERS * 2;
+
+void AddBox(const View& view, std::span<const Vec4> vertices, Damage& damage) {
+    std::array<Vec3, VERTICES_PER_SHADOW> points;
+    for (size_t i = 0; i < VERTICES_PER_SHADOW; ++i)
+        points[i] = Vec3(vertices[i]);
+    damage.Add(view.ScreenBox(points));
+}
 
 } // namespace
 
 ShadowPass::ShadowPass() : m_Program(VERTEX_SHADER, FRAGMENT_SHADER) {
-    m_Vertices.reserve(USUAL_SHADOWS * CORNERS * 2);
+    m_Vertices.reserve(USUAL_SHADOWS * VERTICES_PER_SHADOW);
+    m_OldVertices.reserve(USUAL_SHADOWS * VERTICES_PER_SHADOW);
     m_Indices.reserve(USUAL_SHADOWS * CORNERS * 9);
 }
 
 void ShadowPass::Begin(const View& view) {
     m_Outline = ShadowOutline(view.lighting);
     m_Blur = view.lighting.shadowBlur;
+    std::swap(m_Vertices, m_OldVertices);
     m_Vertices.clear();
     m_Indices.clear();
+    m_IsUploaded = false;
+}
+
+// The indices follow from the vertices, so equal vertices make an equal shadow.
+void ShadowPass::FindDamage(const View& view, Damage& damage) const {
+    const std::span<const Vec4> now = m_Vertices, before = m_OldVertices;
+    for (size_t first = 0; first < std::max(now.size(), before.size()); first += VERTICES_PER_SHADOW) {
+        const bool isNew = first >= before.size(), isGone = first >= now.size();
+        if (!isNew && !isGone && std::equal(&now[first], &now[first] + VERTICES_PER_SHADOW, &before[first]))
+            continue;
+        if (!isGone)
+            AddBox(view, now.subspan(first, VERTICES_PER_SHADOW), damage);
+        if (!isNew)
+            AddBox(view, before.subspan(first, VERTICES_PER_SHADOW), damage);
+    }
 }
 
 void ShadowPass::Add(std::span<const Vec3> hull, const Mat4& world) {
@@ -68,9 +96,11 @@ void ShadowPass::Draw(const View& view) {
     m_Program.Set("viewProjection", view.viewProjection);
     m_Program.Set("color", Vec4(Vec3(color), 1) * color.a);
     m_Array.Bind();
-    m_VertexBuffer.Upload(m_Vertices);
-    m_IndexBuffer.Upload(m_Indices);
-    Gl::VertexArray::Feed(m_VertexBuffer, LAYOUT, sizeof(Vec4));
+    if (!std::exchange(m_IsUploaded, true)) {
+        m_VertexBuffer.Upload(m_Vertices);
+        m_IndexBuffer.Upload(m_Indices);
+        Gl::VertexArray::Feed(m_VertexBuffer, LAYOUT, sizeof(Vec4));
+    }
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

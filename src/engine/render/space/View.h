@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/render/Lighting.h"
+
+#include <span>
 
 namespace Engine {
 
@@ -13,6 +16,10 @@ struct View {
 
     /// False only when none of the sphere is between the four sides of the view.
     bool Sees(Vec3 center, float radius) const;
+    /// The screen pixels around the points; the whole screen when one of them is behind the camera.
+    Rect ScreenBox(std::span<const Vec3> points) const;
+    /// Whether the passes would draw the same picture through either.
+    bool operator==(const View& other) const;
 
     Mat4 viewProjection;
     Vec3 position;
