@@ -113,6 +113,23 @@ PageId Atlas::AddPage(int width, int height, std::span<const uint8_t> pixels) {
 }
 
 void Atlas::Bind(PageId id, int unit) {
+    Ready(id, unit).texture->Bind(unit);
+}
+
+void Atlas::LoadAhead(PageId page) {
+    if (page > CLEAR_PAGE && !m_Pages.at(page).texture && std::ranges::find(m_Ahead, page) == m_Ahead.end())
+        m_Ahead.push_back(page);
+}
+
+bool Atlas::LoadOneAhead() {
+    if (m_Ahead.empty())
+        return false;
+    Ready(m_Ahead.back(), 0);
+    m_Ahead.pop_back();
+    return true;
+}
+
+Atlas::Page& Atlas::Ready(PageId id, int unit) {
     Page& page = m_Pages.at(id);
     page.lastUsed = Time::RealNow();
     const bool isHalved = id > CLEAR_PAGE && (Screen::Width() <= SMALL_SCREEN.x || Screen::Height() <= SMALL_SCREEN.y);
@@ -121,7 +138,7 @@ void Atlas::Bind(PageId id, int unit) {
         page.Load(m_Unpacked);
         m_HasGrown = true;
     }
-    page.texture->Bind(unit);
+    return page;
 }
 
 void Atlas::DropIdlePages() {

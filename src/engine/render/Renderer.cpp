@@ -7,6 +7,7 @@
 #include "engine/render/space/QuadPass.h"
 #include "engine/render/space/ShadowPass.h"
 #include "engine/render/space/View.h"
+#include "engine/scene/Global.h"
 
 #include <GLES3/gl3.h>
 
@@ -67,9 +68,10 @@ struct Renderer::Scene {
     /// Makes one piece of what the first frame of a scene would otherwise stop to make: the target with its samples,
     /// or a pass's program with the work that the driver does at its first draw. Each pass draws a stand-in that
     /// falls outside the picture, through the target, which is then copied into the framebuffer as a real frame is.
-    void Warm() {
+    /// False when all is made.
+    bool Warm() {
         if (warmed == WARM_PIECES)
-            return;
+            return false;
         View nowhere;
         nowhere.viewProjection = Mat4(0);
         target.Begin(Screen::Width(), Screen::Height(), SAMPLES);
@@ -89,6 +91,7 @@ struct Renderer::Scene {
         glDisable(GL_DEPTH_TEST);
         const Rect whole{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         target.Resolve({&whole, 1}, {0, 0});
+        return true;
     }
 
     static constexpr int WARM_PIECES = 4;
@@ -141,10 +144,11 @@ void Renderer::Draw(Vec2i origin) {
 void Renderer::DrawPrepared(Vec2i origin) {
     glDisable(GL_SCISSOR_TEST);
     // The first frame is shown as soon as it can be. While no scene is shown after it, the scene's first frame is
-    // made ready, so that it comes as soon as any other. That goes into the framebuffer, which the kept picture or
-    // the frame drawn whole then covers.
-    if (!m_Scene->camera && m_HasDrawn)
-        m_Scene->Warm();
+    // made ready, a piece a frame, so that it comes as soon as any other; then the pages that its screens asked for
+    // ahead. What is drawn for that goes into the framebuffer, which the kept picture or the frame drawn whole then
+    // covers.
+    if (!m_Scene->camera && m_HasDrawn && !m_Scene->Warm())
+        Global<Atlas>().LoadOneAhead();
     if (origin != Vec2i(0)) {
         glClearColor(BARS.r, BARS.g, BARS.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);

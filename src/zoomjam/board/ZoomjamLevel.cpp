@@ -2,7 +2,9 @@
 
 #include "core/config/GameConfig.h"
 #include "engine/base/Log.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "zoomjam/ZoomjamData.h"
 #include "zoomjam/ZoomjamGroup.h"
@@ -142,12 +144,18 @@ bool ZoomjamLevel::MakeReadyAhead() {
     if (m_EmptyTileStock.MakeAhead(config.templateEmptyTile, SpareTiles(), isMakingRoads ? 0 : TILES_AHEAD_A_CALL,
                                    EMPTY_TILES_AHEAD))
         return true;
-    // Building a thing loads its models, and one that is never switched on does nothing else.
+    // Building a thing loads its models, and one that is never switched on does nothing else. The pages of its
+    // pictures are loaded while the home stands.
     config.OnSpawnLevel();
+    const auto makeAhead = [](Node& made) {
+        for (const SpriteRenderer* picture : made.GetAllInChildren<SpriteRenderer>(true))
+            Global<Atlas>().LoadAhead(picture->sprite.Page());
+        made.Destroy();
+    };
     for (const ZoomjamLevelConfig::ObjectTemplate* vehicle : {&config.templateCar, &config.templateTruck})
-        vehicle->InstantiateInactive(GetNode()).GetNode().Destroy();
+        makeAhead(vehicle->InstantiateInactive(GetNode()).GetNode());
     for (const DecorationData& decoration : DetermineCurrentTheme().decorations)
-        decoration.decoration.InstantiateInactive(GetNode()).Destroy();
+        makeAhead(decoration.decoration.InstantiateInactive(GetNode()));
     m_IsReadyAhead = true;
     return false;
 }

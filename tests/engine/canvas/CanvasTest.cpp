@@ -11,6 +11,7 @@
 #include "engine/platform/host/OffscreenSurface.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/atlas/BakedFormat.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/scene/Global.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
@@ -331,6 +332,29 @@ TEST_F(CanvasPictureTest, APageThatBreaksOffAfterItsFirstLevelIsClear) {
     Draw();
     EXPECT_EQ(PixelAt(0, 0), ToBytes(BLUE));
     EXPECT_TRUE(Logged(path));
+}
+
+// The home asks for the pages of the board's pictures, and the frames drawn while no scene shows load them, one a
+// frame once the scene's own first draw is ready, so that the board's first frame loads nothing.
+TEST_F(CanvasPictureTest, APageAskedForAheadIsLoadedOnceBeforeItIsDrawn) {
+    AddImage(canvas, {0, 0}, {540, 960}).SetColor(BLUE);
+    for (int frame = 0; frame < 6; ++frame)
+        Draw();
+    const int objects = Gl::LiveObjects();
+    const Sprite circle("kit/circle");
+    Atlas& atlas = Global<Atlas>();
+    for (const PageId page : {circle.Page(), circle.Page(), Atlas::WHITE_PAGE, Atlas::CLEAR_PAGE})
+        atlas.LoadAhead(page);
+    Draw();
+    EXPECT_EQ(Gl::LiveObjects(), objects + 1);
+    EXPECT_FALSE(atlas.LoadOneAhead());
+
+    atlas.LoadAhead(circle.Page());
+    EXPECT_FALSE(atlas.LoadOneAhead()) << "the page is loaded already";
+    AddImage(canvas, {0, 0}, {200, 200}, circle).SetColor(RED);
+    Draw();
+    EXPECT_EQ(Gl::LiveObjects(), objects + 1);
+    EXPECT_EQ(PixelAt(0, 0), ToBytes(RED));
 }
 
 } // namespace
