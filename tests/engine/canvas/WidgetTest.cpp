@@ -238,7 +238,7 @@ TEST_F(WidgetTest, TheSecondTapOfADoubleOneLandsOnNothingThatItOpensOrUncovers) 
 
     // Uncovered, the node waits to be seen again.
     clicks = 0;
-    guard.Uncover();
+    guard.Uncover(Time::RealNow());
     RunFor(0.15);
     Tap(CENTRE);
     EXPECT_EQ(clicks, 0);

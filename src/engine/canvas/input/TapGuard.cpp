@@ -23,10 +23,6 @@ void TapGuard::Uncover(double since) {
     m_UncoveredAt = std::min(since, Time::RealNow());
 }
 
-void TapGuard::Uncover() {
-    Uncover(Time::RealNow());
-}
-
 bool TapGuard::Admits(const Node& node, const Press& press) {
     return press.time >= ReadyTime(node, press);
 }

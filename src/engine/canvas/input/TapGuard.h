@@ -44,7 +44,6 @@ public:
     /// what has gone lands on nothing here. `since` is when that began to go: a player who has watched it go taps the
     /// node as soon as it is seen.
     void Uncover(double since);
-    void Uncover();
     /// On a control that spends what the player holds, on a screen that opens by itself over play.
     void AskForALook() { m_IsForALook = true; }
     /// On a control that stands beside the board, where a finger busy on the board may stray.
